@@ -1,0 +1,17 @@
+#include "engine/core/CallbackList.h"
+
+namespace eng {
+
+void CallbackList::compact() {
+  if (holes_ == 0) return;
+  size_t out = 0;
+  for (Component* c : items_) {
+    if (!c) continue;
+    c->listIndex_[which_] = static_cast<int32_t>(out);
+    items_[out++] = c;
+  }
+  items_.resize(out);
+  holes_ = 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// Components that receive one callback, in creation order. Removal leaves a hole that the next
+// compaction closes, so passes may iterate by index while callbacks add components.
+class CallbackList {
+ public:
+  explicit CallbackList(int which) : which_(which) {}
+
+  void add(Component& c) {
+    c.listIndex_[which_] = static_cast<int32_t>(items_.size());
+    items_.push_back(&c);
+  }
+  void remove(Component& c) {
+    int32_t& i = c.listIndex_[which_];
+    if (i < 0) return;
+    items_[i] = nullptr;
+    i = -1;
+    ++holes_;
+  }
+  size_t size() const { return items_.size(); }
+  Component* operator[](size_t i) const { return items_[i]; }
+  void compact();
+
+ private:
+  int which_;
+  std::vector<Component*> items_;
+  size_t holes_ = 0;
+};
+
+}  // namespace eng

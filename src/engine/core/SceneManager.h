@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+class Scene;
+
+// A scene file that cannot be used: the message names the file, the JSON path and the problem.
+struct SceneLoadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct SceneEntry {
+  std::string name;
+  std::string file;
+};
+
+// Progress of a background load; with activation held back it stops at 0.9 until allowed.
+class AsyncLoad {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowActivation = true;
+  const std::string& sceneName() const { return name_; }
+
+ private:
+  friend class SceneManager;
+  std::string name_;
+  float progress_ = 0;
+  bool done_ = false;
+  bool failed_ = false;
+};
+
+// The build list and the pending scene switch; switches happen at the end of a frame.
+class SceneManager {
+ public:
+  // Builds a detached scene from its file; throws SceneLoadError.
+  using Loader = std::function<std::unique_ptr<Scene>(Engine&, const SceneEntry&, int buildIndex)>;
+
+  explicit SceneManager(Engine& engine) : engine_(engine) {}
+
+  void setBuildList(std::vector<SceneEntry> list) { build_ = std::move(list); }
+  const std::vector<SceneEntry>& buildList() const { return build_; }
+  void setLoader(Loader loader) { loader_ = std::move(loader); }
+  int buildIndexOf(const std::string& name) const;
+
+  // A build-list name, or a path to a scene file ending in ".json". Unknown names are logged and ignored.
+  void load(const std::string& nameOrFile);
+  void load(int buildIndex);
+  void reload();
+  std::shared_ptr<AsyncLoad> loadAsync(const std::string& name);
+  std::shared_ptr<AsyncLoad> loadAsync(int buildIndex);
+
+  // Loads and mounts at once, outside a frame (start-up); throws SceneLoadError.
+  void loadNow(const std::string& nameOrFile);
+
+  bool switchPending() const { return pending_.has_value(); }
+  // Engine side, once per frame after render.
+  void endOfFrame();
+
+ private:
+  struct Request {
+    SceneEntry entry;
+    int buildIndex;
+  };
+  std::optional<Request> resolve(const std::string& nameOrFile) const;
+  std::optional<Request> resolve(int buildIndex) const;
+  void queue(const Request& r);
+  bool switchTo(const Request& r);
+  bool advanceAsync();
+
+  Engine& engine_;
+  std::vector<SceneEntry> build_;
+  Loader loader_;
+  std::optional<Request> pending_;
+  struct Background {
+    Request request;
+    std::shared_ptr<AsyncLoad> op;
+    std::unique_ptr<Scene> scene;
+  };
+  std::vector<Background> background_;
+};
+
+}  // namespace eng
