@@ -171,7 +171,9 @@ void Scheduler::dropOwner(Component& owner) {
 
 void Scheduler::suspend(uint32_t slot, WaitKind kind, double seconds) {
   switch (kind) {
-    case WaitKind::Frame: push(scaled_, slot, time_.nowTicks()); break;
+    case WaitKind::Frame:
+      frameWaitsNext_.push_back({time_.nowTicks(), order_++, slot, slots_[slot].generation, time_.frameCount()});
+      break;
     case WaitKind::Scaled: push(scaled_, slot, time_.nowTicks() + Time::toTicks(std::max(0.0, seconds))); break;
     case WaitKind::Unscaled:
       push(unscaled_, slot, time_.unscaledTicks() + Time::toTicks(std::max(0.0, seconds)));
@@ -231,23 +233,47 @@ void Scheduler::fire(const Entry& e) {
   }
 }
 
+void Scheduler::drainOne(Heap& heap) {
+  Entry e = heap.top();
+  heap.pop();
+  if (!current(e)) return;
+  if (slots_[e.slot].kind == Kind::Sequence && e.madeInFrame >= time_.frameCount()) {
+    deferred_.emplace_back(&heap, e);  // never resume in the frame that waited
+    return;
+  }
+  fire(e);
+}
+
 void Scheduler::drain(Heap& heap, int64_t now) {
-  int64_t frame = time_.frameCount();
-  while (!heap.empty() && heap.top().due <= now) {
-    Entry e = heap.top();
-    heap.pop();
-    if (!current(e)) continue;
-    if (slots_[e.slot].kind == Kind::Sequence && e.madeInFrame >= frame) {
-      deferred_.emplace_back(&heap, e);  // never resume in the frame that waited
+  while (!heap.empty() && heap.top().due <= now) drainOne(heap);
+}
+
+void Scheduler::drainWithFrameWaits(int64_t now) {
+  frameWaits_.swap(frameWaitsNext_);  // waits made from here on resume next frame
+  // Waits made earlier in this frame (physics steps) are the newest; they stay for the next frame.
+  auto firstOfThisFrame = std::find_if(frameWaits_.begin(), frameWaits_.end(),
+                                       [&](const Entry& e) { return e.madeInFrame >= time_.frameCount(); });
+  std::vector<Entry> carry(firstOfThisFrame, frameWaits_.end());
+  frameWaits_.erase(firstOfThisFrame, frameWaits_.end());
+  size_t next = 0;
+  for (;;) {
+    bool heapDue = !scaled_.empty() && scaled_.top().due <= now;
+    bool frameDue = next < frameWaits_.size();
+    if (!heapDue && !frameDue) break;
+    if (frameDue && (!heapDue || scaled_.top() > frameWaits_[next])) {
+      Entry e = frameWaits_[next++];
+      if (current(e)) fire(e);
       continue;
     }
-    fire(e);
+    drainOne(scaled_);
   }
+  frameWaits_.clear();
+  if (!carry.empty()) frameWaitsNext_.insert(frameWaitsNext_.begin(), carry.begin(), carry.end());
 }
 
 void Scheduler::runAfterUpdate() {
   draining_ = true;
-  drain(scaled_, time_.gameTicks());
+  drainWithFrameWaits(time_.gameTicks());
   drain(unscaled_, time_.unscaledTicks());
   draining_ = false;
   for (auto& [heap, e] : deferred_) heap->push(e);

@@ -81,7 +81,9 @@ class Scheduler {
   void release(uint32_t slot);
   void push(Heap& heap, uint32_t slot, int64_t due);
   bool current(const Entry& e) const;
+  void drainOne(Heap& heap);
   void drain(Heap& heap, int64_t now);
+  void drainWithFrameWaits(int64_t now);
   void fire(const Entry& e);
   void resume(uint32_t slot);
   void finishIfDone(uint32_t slot);
@@ -96,6 +98,9 @@ class Scheduler {
   std::vector<uint32_t> freeSlots_;
   Heap scaled_;
   Heap unscaled_;
+  // Next-frame waits come due in the order they were made, so a queue keeps them sorted for free.
+  std::vector<Entry> frameWaits_;
+  std::vector<Entry> frameWaitsNext_;
   std::vector<std::pair<uint32_t, uint32_t>> zeroDelay_;
   std::vector<std::pair<Heap*, Entry>> deferred_;
   bool draining_ = false;
