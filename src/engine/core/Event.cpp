@@ -36,8 +36,13 @@ namespace {
 Arg readArg(const nlohmann::json& j, PersistentCall& call, FieldReader& r) {
   if (j.is_null()) return {};
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number_integer())
+    return static_cast<int>(readInteger(j, r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (j.is_number()) {
+    float f = j.get<float>();
+    if (!std::isfinite(f)) r.fail("expected a finite number");
+    return f;
+  }
   if (j.is_string()) return j.get<std::string>();
   if (!j.is_object() || !j.contains("object")) r.fail("expected a number, bool, string or {\"object\": path}");
   r.pushPath("object");
@@ -61,6 +66,8 @@ void FieldTraits<Event>::read(const nlohmann::json& j, Event& v, FieldReader& r)
     for (const char* key : {"target", "component", "op"}) {
       if (!e.contains(key)) r.fail(std::string("missing \"") + key + "\"");
     }
+    for (const auto& [key, value] : e.items())
+      if (key != "target" && key != "component" && key != "op" && key != "arg") r.fail("unknown key \"" + key + "\"");
     if (!e["component"].is_string() || !e["op"].is_string()) r.fail("component and op must be strings");
     call.component = e["component"].get<std::string>();
     call.op = e["op"].get<std::string>();

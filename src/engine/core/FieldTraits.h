@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -16,6 +18,16 @@ namespace eng {
 template <class T, class Enable = void>
 struct FieldTraits;
 
+// An integer within [lo, hi]; anything else (floats, unsigned values past the range) is refused.
+inline long long readInteger(const nlohmann::json& j, FieldReader& r, long long lo, long long hi) {
+  if (!j.is_number_integer()) r.fail("expected an integer");
+  if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(hi))
+    r.fail("integer out of range");
+  long long v = j.get<long long>();
+  if (v < lo || v > hi) r.fail("integer out of range");
+  return v;
+}
+
 namespace detail {
 inline std::vector<float> readFloats(const nlohmann::json& j, size_t minN, size_t maxN, FieldReader& r) {
   if (!j.is_array() || j.size() < minN || j.size() > maxN)
@@ -24,7 +36,9 @@ inline std::vector<float> readFloats(const nlohmann::json& j, size_t minN, size_
   std::vector<float> out;
   for (const auto& v : j) {
     if (!v.is_number()) r.fail("expected an array of numbers");
-    out.push_back(v.get<float>());
+    float f = v.get<float>();
+    if (!std::isfinite(f)) r.fail("expected finite numbers");
+    out.push_back(f);
   }
   return out;
 }
@@ -43,12 +57,7 @@ struct FieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void read(const nlohmann::json& j, T& v, FieldReader& r) {
-    if (!j.is_number_integer()) r.fail("expected an integer");
-    auto wide = j.get<long long>();
-    if (wide < static_cast<long long>(std::numeric_limits<T>::min()) ||
-        wide > static_cast<long long>(std::numeric_limits<T>::max()))
-      r.fail("integer out of range");
-    v = static_cast<T>(wide);
+    v = static_cast<T>(readInteger(j, r, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
   }
   static void remap(T&, const RemapTable&) {}
   static constexpr bool kRefs = false;
@@ -68,8 +77,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void read(const nlohmann::json& j, T& v, FieldReader& r) {
-    if (!j.is_number_integer()) r.fail("expected an integer (enumeration value)");
-    v = static_cast<T>(j.get<int>());
+    v = static_cast<T>(readInteger(j, r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   static void remap(T&, const RemapTable&) {}
   static constexpr bool kRefs = false;
@@ -201,8 +209,16 @@ class StructFields {
       reader_->pushPath(name);
       FieldTraits<M>::read(*it, target_->*member, *reader_);
       reader_->popPath();
+      known_.push_back(name);
     }
     return *this;
+  }
+
+  // Every key of the object must be a field of the struct.
+  void rejectUnknownKeys() const {
+    if (known_.size() == json_->size()) return;
+    for (const auto& [key, value] : json_->items())
+      if (std::find(known_.begin(), known_.end(), key) == known_.end()) reader_->fail("unknown field \"" + key + "\"");
   }
 
  private:
@@ -210,6 +226,7 @@ class StructFields {
   const nlohmann::json* json_ = nullptr;
   FieldReader* reader_ = nullptr;
   const RemapTable* table_ = nullptr;
+  std::vector<std::string> known_;
 };
 
 template <class S>
@@ -218,6 +235,7 @@ struct FieldTraits<S, std::void_t<decltype(S::describeFields(std::declval<Struct
     if (!j.is_object()) r.fail("expected an object");
     StructFields<S> f(v, j, r);
     S::describeFields(f);
+    f.rejectUnknownKeys();
   }
   static void remap(S& v, const RemapTable& t) {
     StructFields<S> f(v, t);

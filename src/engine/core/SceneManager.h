@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
+
 namespace eng {
 
 class Engine;
-class Scene;
 
 // A scene file that cannot be used: the message names the file, the JSON path and the problem.
 struct SceneLoadError : std::runtime_error {

@@ -14,8 +14,10 @@ void Time::advance(double measuredSeconds) {
   scale_ = pendingScale_;
   double raw = std::clamp(measuredSeconds, 0.0, kMaxDeltaTime);
   double scaled = std::min(raw * scale_, kMaxDeltaTime);
-  unscaledDeltaTicks_ = toTicks(raw);
-  deltaTicks_ = toTicks(scaled);
+  rawElapsed_ += raw;
+  scaledElapsed_ += scaled;
+  unscaledDeltaTicks_ = toTicks(rawElapsed_) - unscaledTicks_;
+  deltaTicks_ = toTicks(scaledElapsed_) - gameTicks_;
   unscaledTicks_ += unscaledDeltaTicks_;
   gameTicks_ += deltaTicks_;
 }

@@ -42,6 +42,9 @@ class Time {
 
  private:
   int64_t frame_ = -1;
+  // Elapsed seconds before rounding, so that frame times like 1/60 do not drift when added up.
+  double rawElapsed_ = 0;
+  double scaledElapsed_ = 0;
   int64_t gameTicks_ = 0;
   int64_t unscaledTicks_ = 0;
   int64_t fixedTicks_ = 0;

@@ -65,10 +65,13 @@ TEST(TimeTest, ScaleChangesApplyFromTheNextFrameAndAreClamped) {
   EXPECT_DOUBLE_EQ(t.deltaTime(), 0.333);
 }
 
-TEST(TimeTest, FiftyStepsMakeExactlyOneSecond) {
+TEST(TimeTest, FrameTimesAddUpWithoutRoundingDrift) {
   Time t;
   for (int i = 0; i < 50; ++i) t.advance(0.02);
   EXPECT_EQ(t.gameTicks(), Time::kTicksPerSecond);
+  Time sixty;
+  for (int i = 0; i < 600; ++i) sixty.advance(1.0 / 60);
+  EXPECT_EQ(sixty.gameTicks(), 10 * Time::kTicksPerSecond);
 }
 
 TEST(RandomTest, RangesHaveTheEngineInclusivity) {

@@ -1,0 +1,60 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/core/LocalDate.h"
+
+#ifndef SHARK_VERSION
+#define SHARK_VERSION "dev"
+#endif
+
+namespace app {
+
+namespace {
+
+void addOptions(CLI::App& cli, Options& o) {
+  cli.add_flag("--headless", o.headless, "Run without a window, with null renderer and audio");
+  cli.add_option("--scene", o.scene, "Scene to start in: a build-list name or a scene .json file");
+  cli.add_option("--mode", o.mode, "Write the mode keys before the first scene loads")
+      ->check(CLI::IsMember({"hunting", "fun", "free"}));
+  cli.add_option("--level", o.level, "Selected level of the mode (1-20)")->check(CLI::Range(1, 20));
+  cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--fixed-dt", o.fixedDt, "Fixed frame time in seconds")->check(CLI::Range(0.0001, 1.0));
+  cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option("--data-dir", o.dataDir, "Folder of the save data");
+  cli.add_option("--log", o.logFile, "Also write the debug log to this file");
+  cli.add_option("--date", o.date, "Local date to use, YYYY-MM-DD")->check([](const std::string& s) {
+    return eng::Date::parse(s) ? std::string{} : "not a date of the form YYYY-MM-DD: " + s;
+  });
+  cli.add_option("--report", o.report, "Write a JSON report at exit");
+  cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key as JSON at exit");
+  cli.set_version_flag("--version", std::string("sharkgame ") + SHARK_VERSION);
+}
+
+}  // namespace
+
+std::variant<Options, ExitNow> parseOptions(int argc, const char* const* argv) {
+  Options o;
+  CLI::App cli{"A shark hunts along a coastal sea.", "sharkgame"};
+  addOptions(cli, o);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return ExitNow{0};
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << "\n";
+    return ExitNow{0};
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "sharkgame: " << e.what() << "\n";
+    return ExitNow{2};
+  }
+  if (o.level && (!o.mode || *o.mode == "free")) {
+    std::cerr << "sharkgame: --level needs --mode hunting or --mode fun\n";
+    return ExitNow{2};
+  }
+  return o;
+}
+
+}  // namespace app

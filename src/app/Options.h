@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  bool headless = false;
+  std::string scene;  // build-list name or a .json file; empty: build index 0
+  std::optional<std::string> mode;  // hunting | fun | free
+  std::optional<int> level;
+  std::optional<int64_t> frames;
+  std::optional<double> fixedDt;
+  uint64_t seed = 1;
+  std::string dataDir;
+  std::string logFile;
+  std::string date;
+  std::string report;
+  bool dumpPrefs = false;
+};
+
+struct ExitNow {
+  int code;
+};
+
+// Parses argv; help, version and bad arguments come back as the exit code to use (their text printed).
+std::variant<Options, ExitNow> parseOptions(int argc, const char* const* argv);
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "app/Report.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/store/Store.h"
+
+namespace app {
+
+bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary& run, std::string& error) {
+  nlohmann::ordered_json j;
+  eng::Scene* scene = engine.activeScene();
+  j["scene"] = scene ? scene->name() : "";
+  j["frames"] = run.frames;
+  j["simulatedSeconds"] = engine.time().time();
+  j["wallSeconds"] = run.wallSeconds;
+  j["frameTimeMs"] = {{"median", run.frameTimes.median()}, {"p95", run.frameTimes.p95()}, {"max", run.frameTimes.max()}};
+  j["peakRssMb"] = peakRssMb();
+  std::ofstream out(path);
+  if (!out) {
+    error = "cannot write the report file " + path;
+    return false;
+  }
+  out << j.dump(2) << "\n";
+  return bool(out);
+}
+
+std::string prefsAsJson(const eng::Store& store) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const auto& [key, entry] : store.all()) {
+    nlohmann::ordered_json v;
+    switch (entry.type) {
+      case eng::StoreType::Int: v = {{"type", "int"}, {"value", std::get<int32_t>(entry.value)}}; break;
+      case eng::StoreType::Float: v = {{"type", "float"}, {"value", std::get<float>(entry.value)}}; break;
+      case eng::StoreType::String: v = {{"type", "string"}, {"value", std::get<std::string>(entry.value)}}; break;
+    }
+    j[key] = v;
+  }
+  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace app

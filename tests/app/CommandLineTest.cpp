@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunProgram.h"
+
+using apptest::freshDir;
+using apptest::runGame;
+
+namespace {
+
+TEST(CommandLineTest, HelpAndVersionPrintToStdoutAndSucceed) {
+  auto dir = freshDir("help");
+  auto help = runGame({"--help"}, dir);
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  auto version = runGame({"--version"}, dir);
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("sharkgame ", 0), 0u);
+}
+
+TEST(CommandLineTest, BadArgumentsPrintOneLineAndExitTwo) {
+  auto dir = freshDir("badargs");
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"--no-such-flag"}, {"--frames", "abc"}, {"--mode", "arcade"}, {"--level", "21", "--mode", "hunting"},
+           {"--level", "3"}, {"--date", "2026-02-30"}}) {
+    auto r = runGame(args, dir);
+    EXPECT_EQ(r.code, 2) << args[0];
+    EXPECT_EQ(apptest::lineCount(r.err), 1u) << r.err;
+  }
+}
+
+TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
+  auto dir = freshDir("report");
+  auto report = dir / "r.json";
+  auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "180", "--report",
+                    report.string()},
+                   dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto j = nlohmann::json::parse(apptest::slurp(report));
+  EXPECT_EQ(j["scene"], "Boot");
+  EXPECT_EQ(j["frames"], 180);
+  EXPECT_NEAR(j["simulatedSeconds"].get<double>(), 3.0, 1e-9);
+  EXPECT_TRUE(j["frameTimeMs"].contains("p95"));
+  EXPECT_GT(j["peakRssMb"].get<double>(), 0);
+  EXPECT_NE(r.err.find("Demo wave 1"), std::string::npos) << "the demo's timed sequence ran";
+}
+
+TEST(CommandLineTest, ModeAndLevelAreStoredAndReadBackByTheNextRun) {
+  auto dir = freshDir("prefs");
+  auto data = (dir / "data").string();
+  auto first = runGame({"--headless", "--data-dir", data, "--mode", "hunting", "--level", "3", "--frames", "1",
+                        "--dump-prefs"},
+                       dir);
+  ASSERT_EQ(first.code, 0) << first.err;
+  auto j = nlohmann::json::parse(first.out);
+  EXPECT_EQ(j["huntingMode"], (nlohmann::json{{"type", "int"}, {"value", 1}}));
+  EXPECT_EQ(j["funMode"]["value"], 0);
+  EXPECT_EQ(j["hLevelSelection"], (nlohmann::json{{"type", "int"}, {"value", 3}}));
+
+  auto second = runGame({"--headless", "--data-dir", data, "--frames", "1", "--dump-prefs"}, dir);
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(nlohmann::json::parse(second.out)["hLevelSelection"]["value"], 3);
+}
+
+TEST(CommandLineTest, GarbageStoreIsMovedAsideAndTheRunStillSucceeds) {
+  auto dir = freshDir("corrupt");
+  auto data = dir / "data";
+  std::filesystem::create_directories(data);
+  {
+    std::ofstream garbage(data / "prefs.db");
+    garbage << std::string(4096, 'x');
+  }
+  auto r = runGame({"--headless", "--data-dir", data.string(), "--mode", "fun", "--frames", "1", "--dump-prefs"}, dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["funMode"]["value"], 1);
+  bool keptAside = false;
+  for (const auto& e : std::filesystem::directory_iterator(data))
+    keptAside |= e.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0;
+  EXPECT_TRUE(keptAside);
+}
+
+TEST(CommandLineTest, UnusableDataFolderIsOneClearErrorAndExitTwo) {
+  auto dir = freshDir("nodata");
+  std::ofstream(dir / "file") << "not a folder";
+  auto bad = (dir / "file" / "data").string();
+  auto r = runGame({"--headless", "--data-dir", bad, "--frames", "1"}, dir);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(apptest::lineCount(r.err), 1u) << r.err;
+  EXPECT_NE(r.err.find(bad), std::string::npos) << r.err;
+}
+
+struct BadScene {
+  const char* name;
+  const char* json;
+  const char* path;  // the JSON path the error must name
+};
+
+class BadSceneTest : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(BadSceneTest, ExitsTwoWithOneLineNamingFileAndPath) {
+  const BadScene& c = GetParam();
+  auto dir = freshDir(std::string("scene-") + c.name);
+  auto file = dir / (std::string(c.name) + ".json");
+  std::ofstream(file) << c.json;
+  auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--scene", file.string(), "--frames", "1"},
+                   dir);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(apptest::lineCount(r.err), 1u) << r.err;
+  EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(c.path), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, BadSceneTest,
+    ::testing::Values(
+        BadScene{"unknown_type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                 "/objects/0/components/0/type"},
+        BadScene{"wrong_field_type",
+                 R"({"objects": [{"name": "A", "components": [{"type": "DemoMover", "fields": {"radius": "far"}}]}]})",
+                 "/objects/0/components/0/fields/radius"},
+        BadScene{"dangling_reference",
+                 R"({"objects": [{"name": "A", "components": [{"type": "DemoBeacon", "fields": {"light": "/Nowhere"}}]}]})",
+                 "/objects/0/components/0/fields/light"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
