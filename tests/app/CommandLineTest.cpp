@@ -96,6 +96,8 @@ struct BadScene {
   const char* path;  // the JSON path the error must name
 };
 
+void PrintTo(const BadScene& c, std::ostream* os) { *os << c.name; }
+
 class BadSceneTest : public ::testing::TestWithParam<BadScene> {};
 
 TEST_P(BadSceneTest, ExitsTwoWithOneLineNamingFileAndPath) {
