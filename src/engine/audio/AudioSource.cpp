@@ -1,0 +1,81 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+void AudioSource::describe(TypeBuilder<AudioSource>& b) {
+  b.field("clip", &AudioSource::clip_)
+      .field("volume", &AudioSource::volume_)
+      .field("loop", &AudioSource::loop_)
+      .field("playOnEnable", &AudioSource::playOnEnable_)
+      .op("Play", &AudioSource::play)
+      .op("Stop", &AudioSource::stop);
+}
+
+AudioSystem* AudioSource::system() const { return engine().system<AudioSystem>(); }
+
+void AudioSource::setVolume(float volume) {
+  if (std::isnan(volume)) return;
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  AudioSystem* audio = system();
+  if (!audio) return;
+  Mixer& mixer = audio->mixer();
+  if (voices_.clip) mixer.setVolume(voices_.clip, volume_);
+  for (const auto& shot : voices_.oneShots) mixer.setVolume(shot.voice, volume_ * shot.scale);
+}
+
+void AudioSource::enabled() {
+  if (playOnEnable_ && !clip_.empty()) play();
+}
+
+bool AudioSource::canPlay() const {
+  if (isActiveAndEnabled()) return true;
+  log().line("Can not play a disabled audio source");
+  return false;
+}
+
+VoiceId AudioSource::start(AudioSystem& audio, const ClipRef& clip, float volume, bool loop) {
+  auto resolved = audio.clips().get(clip.name);
+  return audio.mixer().play({resolved, volume, loop, &gameObject(), time().time()});
+}
+
+void AudioSource::play() {
+  AudioSystem* audio = system();
+  if (clip_.empty() || !audio || !canPlay()) return;
+  if (voices_.clip) audio->mixer().stop(voices_.clip);
+  voices_.clip = start(*audio, clip_, volume_, loop_);
+}
+
+void AudioSource::stop() {
+  AudioSystem* audio = system();
+  if (!audio) return;
+  Mixer& mixer = audio->mixer();
+  if (voices_.clip) mixer.stop(voices_.clip);
+  for (const auto& shot : voices_.oneShots) mixer.stop(shot.voice);
+  voices_.clip = 0;
+  voices_.oneShots.clear();
+}
+
+bool AudioSource::isPlaying() const {
+  AudioSystem* audio = system();
+  return audio && voices_.clip && audio->mixer().isPlaying(voices_.clip);
+}
+
+void AudioSource::playOneShot(const ClipRef& clip, float volumeScale) {
+  AudioSystem* audio = system();
+  if (clip.empty() || !audio || !canPlay()) return;
+  float scale = std::isnan(volumeScale) ? 1.0f : std::clamp(volumeScale, 0.0f, 1.0f);
+  forgetEndedOneShots(audio->mixer());
+  voices_.oneShots.push_back({start(*audio, clip, volume_ * scale, false), scale});
+}
+
+void AudioSource::forgetEndedOneShots(Mixer& mixer) {
+  std::erase_if(voices_.oneShots, [&](const OneShot& s) { return !mixer.isPlaying(s.voice); });
+}
+
+}  // namespace eng

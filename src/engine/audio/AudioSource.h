@@ -1,0 +1,72 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/ClipRef.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Component.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace eng {
+
+class AudioSystem;
+
+// Plays clips through the audio system's mixer. Its own clip plays with `play` (and, with playOnEnable,
+// whenever the component becomes active, so a looping source sounds exactly while its object is
+// active); `playOneShot` adds overlapping cues that never cut each other or the clip off. Disabling
+// the component or deactivating its object silences everything it plays.
+class AudioSource : public Component {
+ public:
+  static constexpr const char* kTypeName = "AudioSource";
+  static void describe(TypeBuilder<AudioSource>& b);
+
+  const ClipRef& clip() const { return clip_; }
+  void setClip(ClipRef clip) { clip_ = std::move(clip); }
+  float volume() const { return volume_; }
+  // Clamped to [0, 1]; applies to what is sounding now as well.
+  void setVolume(float volume);
+  bool loop() const { return loop_; }
+  // Takes effect at the next play.
+  void setLoop(bool loop) { loop_ = loop; }
+  bool playOnEnable() const { return playOnEnable_; }
+  void setPlayOnEnable(bool on) { playOnEnable_ = on; }
+
+  // (Re)starts the source's own clip; nothing without a clip.
+  void play();
+  // Stops the clip and every one-shot of this source.
+  void stop();
+  // The source's own clip is sounding; one-shots do not count.
+  bool isPlaying() const;
+  // Plays `clip` once at volume() * volumeScale; nothing for an empty clip.
+  void playOneShot(const ClipRef& clip, float volumeScale = 1);
+
+  void created() override { setVolume(volume_); }
+  void enabled() override;
+  void disabled() override { stop(); }
+
+ private:
+  struct OneShot {
+    VoiceId voice;
+    float scale;
+  };
+  // What this source is sounding now; a copy of the source sounds nothing.
+  struct Voices {
+    VoiceId clip = 0;
+    std::vector<OneShot> oneShots;
+    Voices() = default;
+    Voices(const Voices&) {}
+    Voices& operator=(const Voices&) { return *this; }
+  };
+
+  AudioSystem* system() const;
+  bool canPlay() const;
+  VoiceId start(AudioSystem& audio, const ClipRef& clip, float volume, bool loop);
+  void forgetEndedOneShots(Mixer& mixer);
+
+  ClipRef clip_;
+  float volume_ = 1;
+  bool loop_ = false;
+  bool playOnEnable_ = true;
+  Voices voices_;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/input/KeyNames.h"
+
+#include <array>
+#include <string>
+
+namespace eng {
+
+namespace {
+constexpr std::array<std::string_view, 17> kNamedKeys{
+    "space",     "return", "escape", "tab", "backspace", "left shift", "right shift", "left ctrl", "right ctrl",
+    "left alt",  "right alt", "up",  "down", "left",     "right",     "delete",       "insert"};
+}  // namespace
+
+bool isKnownKey(std::string_view name) {
+  if (name.size() == 1) {
+    char c = name[0];
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  }
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+    int n = 0;
+    for (char c : name.substr(1)) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+    }
+    return name[1] != '0' && n >= 1 && n <= 12;
+  }
+  for (auto k : kNamedKeys)
+    if (k == name) return true;
+  return false;
+}
+
+}  // namespace eng

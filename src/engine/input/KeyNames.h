@@ -1,0 +1,11 @@
+#pragma once
+#include <string_view>
+
+namespace eng {
+
+// Keys are named in lower case: "a".."z", "0".."9", "space", "return", "escape", "tab", "backspace",
+// "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt", "up", "down", "left",
+// "right", "delete", "insert", "f1".."f12".
+bool isKnownKey(std::string_view name);
+
+}  // namespace eng

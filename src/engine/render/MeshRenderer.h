@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/math/Color.h"
+
+namespace eng {
+
+// The procedural shapes a model is composed of, each of unit size about its object's origin.
+enum class PrimitiveKind { Box, Sphere, Capsule, Cylinder, Cone, Plane, Torus };
+
+// Scene JSON: "box", "sphere", "capsule", "cylinder", "cone", "plane", "torus".
+template <>
+struct FieldTraits<PrimitiveKind> {
+  static void read(const nlohmann::json& j, PrimitiveKind& v, FieldReader& r);
+  static void remap(PrimitiveKind&, const RemapTable&) {}
+  static constexpr bool kRefs = false;
+};
+
+// One flat-shaded primitive in one colour, placed by its object's transform.
+class MeshRenderer : public Component {
+ public:
+  static constexpr const char* kTypeName = "MeshRenderer";
+  static void describe(TypeBuilder<MeshRenderer>& b);
+
+  PrimitiveKind primitive() const { return primitive_; }
+  void setPrimitive(PrimitiveKind p) { primitive_ = p; }
+  const Color& color() const { return color_; }
+  void setColor(const Color& c) { color_ = c; }
+
+ private:
+  PrimitiveKind primitive_ = PrimitiveKind::Box;
+  Color color_;
+};
+
+}  // namespace eng

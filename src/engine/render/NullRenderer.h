@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+// A camera that rendered, by its object's name.
+struct CameraPass {
+  std::string camera;
+  float depth = 0;
+  std::size_t meshes = 0;
+  std::size_t lights = 0;
+};
+
+// A quad drawn after the named camera.
+struct QuadDraw {
+  std::string camera;
+  ScreenQuad quad;
+};
+
+using RenderCommand = std::variant<CameraPass, QuadDraw>;
+
+// Draws nothing and keeps what the last frame would have drawn, in order.
+class NullRenderer final : public Renderer {
+ public:
+  void beginFrame(Vec2 screenSize) override;
+  void renderCamera(const Camera& camera, const RenderScene& scene) override;
+  void drawScreenQuad(const Camera& camera, const ScreenQuad& quad) override;
+  void endFrame() override { ++frames_; }
+
+  const std::vector<RenderCommand>& lastFrame() const { return commands_; }
+  std::int64_t framesRendered() const { return frames_; }
+
+ private:
+  std::vector<RenderCommand> commands_;
+  std::int64_t frames_ = 0;
+};
+
+}  // namespace eng
