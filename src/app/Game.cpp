@@ -4,7 +4,8 @@
 #include <iostream>
 
 #include "app/BuildList.h"
-#include "app/demo/DemoTypes.h"
+#include "app/EngineSystems.h"
+#include "app/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Prefs.h"
 
@@ -22,7 +23,8 @@ Game::~Game() = default;
 int Game::run() {
   if (!setUpLog() || !openStore()) return 2;
   writeModeKeys();
-  registerDemoTypes(engine_.types());
+  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig});
+  registerGameTypes(engine_.types());
   if (!loadFirstScene()) return 2;
   playFrames();
   return finish();
@@ -39,11 +41,10 @@ bool Game::setUpLog() {
 }
 
 bool Game::openStore() {
-  std::filesystem::path dir =
-      options_.dataDir.empty() ? eng::Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
+  dataDir_ = options_.dataDir.empty() ? eng::Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
   try {
-    eng::Store::ensureWritableDir(dir);
-    auto store = eng::Store::open(dir / kStoreFile, [this](const std::string& l) { engine_.log().line(l); });
+    eng::Store::ensureWritableDir(dataDir_);
+    auto store = eng::Store::open(dataDir_ / kStoreFile, [this](const std::string& l) { engine_.log().line(l); });
     prefs_ = &engine_.addSystem(std::make_unique<eng::Prefs>(std::move(store), engine_.log()));
     return true;
   } catch (const eng::StoreLockedError& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "app/Options.h"
@@ -30,6 +31,7 @@ class Game {
 
   Options options_;
   eng::Engine engine_;
+  std::filesystem::path dataDir_;
   eng::Prefs* prefs_ = nullptr;
   std::unique_ptr<eng::SceneLoader> loader_;
   RunSummary summary_;

@@ -20,6 +20,7 @@ struct Options {
   std::string date;
   std::string report;
   bool dumpPrefs = false;
+  std::string remoteConfig;
 };
 
 struct ExitNow {

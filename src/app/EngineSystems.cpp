@@ -1,0 +1,30 @@
+#include "app/EngineSystems.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppServices.h"
+#include "engine/remoteconfig/RemoteConfig.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+
+void addEngineSystems(eng::Engine& engine, const SystemsConfig& config) {
+  engine.addSystem(std::make_unique<eng::Input>(engine.log()));
+  eng::RemoteConfigSettings rc;
+  rc.url = config.remoteConfigUrl;
+  rc.cacheFile = config.dataDir / "remote-config.json";
+  engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
+  engine.addSystem(std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir}));
+  engine.addSystem(std::make_unique<eng::AnimationSystem>());
+  engine.addSystem(
+      std::make_unique<eng::AudioSystem>(engine, std::make_unique<eng::NullMixer>(), config.assetsDir / "audio"));
+  engine.addSystem(std::make_unique<eng::UiSystem>(engine));
+  engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::make_unique<eng::NullRenderer>()));
+}
+
+}  // namespace app
