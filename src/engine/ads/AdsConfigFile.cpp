@@ -1,0 +1,83 @@
+#include "engine/ads/AdsConfigFile.h"
+
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+
+// The offset of the first bracket deeper than `maxDepth`; brackets inside strings do not count.
+std::optional<size_t> firstTooDeep(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;  // unbalanced text is left for the parser to report
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> readCapped(const std::filesystem::path& file, std::string& why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    why = "cannot open the file: it does not exist or is not a regular file";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    why = "cannot open the file";
+    return std::nullopt;
+  }
+  std::string text;
+  char chunk[16 * 1024];
+  // Read in chunks rather than trusting the size on disk: the file may grow while we read it.
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > AdsConfigLimits::kMaxBytes) {
+      why = "the file is larger than the limit of " + std::to_string(AdsConfigLimits::kMaxBytes >> 10) + " KiB";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    why = "cannot read the file";
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> readAdsConfigJson(const std::filesystem::path& file, std::string& error) {
+  auto failed = [&](const std::string& why) {
+    error = file.string() + ": (root): " + why;
+    return std::nullopt;
+  };
+  std::string why;
+  auto text = readCapped(file, why);
+  if (!text) return failed(why);
+  if (auto at = firstTooDeep(*text, AdsConfigLimits::kMaxNesting))
+    return failed("nesting deeper than " + std::to_string(AdsConfigLimits::kMaxNesting) + " levels at byte " +
+                  std::to_string(*at));
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    return failed("invalid JSON at byte " + std::to_string(e.byte));
+  } catch (const std::exception& e) {
+    return failed(std::string("invalid JSON: ") + e.what());
+  }
+}
+
+}  // namespace eng
