@@ -5,6 +5,7 @@
 #include "engine/audio/NullMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppServices.h"
 #include "engine/remoteconfig/RemoteConfig.h"
 #include "engine/render/NullRenderer.h"
@@ -20,6 +21,7 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config) {
   rc.cacheFile = config.dataDir / "remote-config.json";
   engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
   engine.addSystem(std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir}));
+  engine.addSystem(std::make_unique<eng::PhysicsWorld>());
   engine.addSystem(std::make_unique<eng::AnimationSystem>());
   engine.addSystem(
       std::make_unique<eng::AudioSystem>(engine, std::make_unique<eng::NullMixer>(), config.assetsDir / "audio"));

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <iostream>
 
+#include "ads/AdsUnitClass.h"
 #include "app/BuildList.h"
 #include "app/EngineSystems.h"
 #include "app/GameTypes.h"
+#include "engine/ads/AdsSandbox.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Prefs.h"
 
@@ -24,6 +26,7 @@ int Game::run() {
   if (!setUpLog() || !openStore()) return 2;
   writeModeKeys();
   addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig});
+  if (!setUpAds()) return 2;
   registerGameTypes(engine_.types());
   if (!loadFirstScene()) return 2;
   playFrames();
@@ -54,6 +57,17 @@ bool Game::openStore() {
     std::cerr << "sharkgame: " << e.what() << "\n";
     return false;
   }
+}
+
+bool Game::setUpAds() {
+  auto& ads = eng::AdsSandbox::install(engine_);
+  std::string error;
+  if (!ads.configure(options_.adsSandbox, options_.adsLog, error) ||
+      !AdsUnitClass::load(assetsDir() / "config/ads_units.json", error)) {
+    std::cerr << "sharkgame: " << error << "\n";
+    return false;
+  }
+  return true;
 }
 
 void Game::writeModeKeys() {

@@ -24,6 +24,7 @@ class Game {
  private:
   bool setUpLog();
   bool openStore();
+  bool setUpAds();
   void writeModeKeys();
   bool loadFirstScene();
   void playFrames();

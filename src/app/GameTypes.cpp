@@ -1,11 +1,15 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "ads/AppServicesScript.h"
+#include "app/LoadSceneOnStart.h"
 #include "app/demo/DemoTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/scene/KeepAcrossScenes.h"
 #include "engine/ui/UiTypes.h"
 #include "state/StateTypes.h"
 
@@ -14,10 +18,14 @@ namespace app {
 void registerGameTypes(eng::TypeRegistry& types) {
   eng::registerAnimTypes(types);
   eng::registerAudioTypes(types);
+  eng::registerPhysicsTypes(types);
   eng::registerRenderTypes(types);
   eng::registerUiTypes(types);
+  types.add<eng::KeepAcrossScenes>();
   registerStateTypes(types);
+  registerAdsTypes(types);
   types.add<AppServicesScript>();
+  types.add<LoadSceneOnStart>();
   registerDemoTypes(types);
 }
 

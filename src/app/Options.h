@@ -21,6 +21,8 @@ struct Options {
   std::string report;
   bool dumpPrefs = false;
   std::string remoteConfig;
+  std::string adsSandbox;
+  std::string adsLog;
 };
 
 struct ExitNow {

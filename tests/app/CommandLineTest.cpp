@@ -38,7 +38,7 @@ TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
                    dir);
   ASSERT_EQ(r.code, 0) << r.err;
   auto j = nlohmann::json::parse(apptest::slurp(report));
-  EXPECT_EQ(j["scene"], "Boot");
+  EXPECT_EQ(j["scene"], "MainMenu") << "the start-up scene hands over to build index 1";
   EXPECT_EQ(j["frames"], 180);
   EXPECT_NEAR(j["simulatedSeconds"].get<double>(), 3.0, 1e-9);
   EXPECT_TRUE(j["frameTimeMs"].contains("p95"));

@@ -267,10 +267,11 @@ void Engine::replaceScene(std::unique_ptr<Scene> next) {
   for (auto& r : active_->roots_) mountTree(*r, *active_);
   mountingFirstScene_ = firstScene_;
   firstScene_ = false;
-  for (size_t i = 0; i < active_->roots_.size(); ++i) {
-    GameObject& r = *active_->roots_[i];
-    propagateActive(r, r.activeSelf_);
-  }
+  // A root may move to the persistent scene while it is being created, so walk a snapshot.
+  std::vector<Ref<GameObject>> roots;
+  for (auto& r : active_->roots_) roots.emplace_back(r.get());
+  for (auto& ref : roots)
+    if (GameObject* r = ref.get()) propagateActive(*r, r->activeSelf_);
   mountingFirstScene_ = false;
   for (auto& s : systems_) s->sceneLoaded(*active_);
 }

@@ -123,6 +123,21 @@ TEST_F(SceneSwitchTest, PersistentObjectsSurviveAndBadScenesLeaveTheCurrentOneRu
   EXPECT_EQ(trace.count("Keeper.destroyed"), 0u);
 }
 
+struct KeepSelf : Component {
+  static constexpr const char* kTypeName = "KeepSelf";
+  void created() override { engine().dontDestroyOnLoad(gameObject()); }
+};
+
+TEST_F(SceneSwitchTest, RootKeptAcrossScenesWhileCreatedDoesNotSkipTheNextRoot) {
+  auto s = std::make_unique<Scene>("Pair", -1);
+  s->addRoot(engine.makeDetached("Keeper")).addComponent(engine.types().add<KeepSelf>());
+  probe::addProbeObject(engine, *s, "Next", trace);
+  engine.replaceScene(std::move(s));
+  EXPECT_EQ(trace.count("Next.created"), 1u);
+  ASSERT_EQ(engine.persistentScene().roots().size(), 1u);
+  EXPECT_EQ(engine.persistentScene().roots()[0]->name(), "Keeper");
+}
+
 TEST_F(SceneSwitchTest, UnknownSceneNamesAreLoggedAndIgnored) {
   engine.scenes().load("Nowhere");
   engine.frame(kDt);
