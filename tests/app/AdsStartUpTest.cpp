@@ -50,7 +50,9 @@ TEST(AdsStartUpTest, RemoteSwitchOnStartsTheSdkAndRequestsEachFormatATenthApart)
   for (size_t i = 0; i < requests.size(); ++i) {
     EXPECT_EQ(requests[i].format, formats[i]) << i;
     EXPECT_NE(requests[i].rest.find(positions[i]), std::string::npos) << i << ": " << requests[i].rest;
-    if (i > 0) EXPECT_NEAR(requests[i].time - requests[i - 1].time, 0.1, 1e-6) << i;
+    if (i > 0) {
+      EXPECT_NEAR(requests[i].time - requests[i - 1].time, 0.1, 1e-6) << i;
+    }
   }
 }
 
