@@ -11,6 +11,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "mission/MissionOutcome.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config) {
       std::make_unique<eng::AudioSystem>(engine, std::make_unique<eng::NullMixer>(), config.assetsDir / "audio"));
   engine.addSystem(std::make_unique<eng::UiSystem>(engine));
   engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::make_unique<eng::NullRenderer>()));
+  engine.addSystem(std::make_unique<MissionOutcome>());
 }
 
 }  // namespace app

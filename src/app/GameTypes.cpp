@@ -11,6 +11,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/KeepAcrossScenes.h"
 #include "engine/ui/UiTypes.h"
+#include "mission/MissionTypes.h"
 #include "state/StateTypes.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void registerGameTypes(eng::TypeRegistry& types) {
   eng::registerUiTypes(types);
   types.add<eng::KeepAcrossScenes>();
   registerStateTypes(types);
+  registerMissionTypes(types);
   registerAdsTypes(types);
   types.add<AppServicesScript>();
   types.add<LoadSceneOnStart>();

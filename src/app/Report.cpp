@@ -5,6 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/Store.h"
+#include "mission/MissionOutcome.h"
+#include "state/CashCalculate.h"
+#include "state/ConstantReport.h"
 
 namespace app {
 
@@ -15,6 +18,9 @@ bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary&
   j["frames"] = run.frames;
   j["simulatedSeconds"] = engine.time().time();
   j["wallSeconds"] = run.wallSeconds;
+  if (auto* outcome = engine.system<MissionOutcome>()) j["levelWon"] = outcome->levelWon();
+  j["cash"] = CashCalculate::GetCash(engine);
+  j["constant"] = constantAsJson();
   j["frameTimeMs"] = {{"median", run.frameTimes.median()}, {"p95", run.frameTimes.p95()}, {"max", run.frameTimes.max()}};
   j["peakRssMb"] = peakRssMb();
   std::ofstream out(path);

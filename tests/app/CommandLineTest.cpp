@@ -42,6 +42,10 @@ TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
   EXPECT_EQ(j["frames"], 180);
   EXPECT_NEAR(j["simulatedSeconds"].get<double>(), 3.0, 1e-9);
   EXPECT_TRUE(j["frameTimeMs"].contains("p95"));
+  EXPECT_EQ(j["levelWon"], false);
+  EXPECT_EQ(j["cash"], 100) << "a fresh wallet";
+  EXPECT_EQ(j["constant"]["CurrentLevelNo"], 1);
+  EXPECT_TRUE(j["constant"].contains("isMoveToLevelSelection"));
   EXPECT_GT(j["peakRssMb"].get<double>(), 0);
   EXPECT_NE(r.err.find("Demo wave 1"), std::string::npos) << "the demo's timed sequence ran";
 }

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipRef.h"
+#include "engine/core/Core.h"
+
+// The scene's sound manager. Cues play once through the audio source on the manager's own object, so
+// they overlap and never cut each other off; music and ambience are looping sources in `adSource` that
+// sound while their objects are active.
+class AudioManager : public eng::Component {
+ public:
+  static constexpr const char* kTypeName = "AudioManager";
+  static void describe(eng::TypeBuilder<AudioManager>& b);
+
+  // Entry 0: the source the restart sets back to full volume; 1: background music; 2: underwater ambience.
+  std::vector<eng::Ref<eng::AudioSource>> adSource;
+  eng::ClipRef ButtonClick;
+  eng::ClipRef ButtonClick1;
+  eng::ClipRef LevelFialSound;
+  eng::ClipRef LevelCompleteSound;
+  eng::ClipRef textSound;
+  eng::ClipRef bottleBreak;
+  eng::ClipRef enemyDiedSound;
+  eng::ClipRef ringCollectSound;
+  eng::ClipRef splashSound;
+  eng::ClipRef birdDiedClip;
+  std::vector<eng::ClipRef> femaleDieClip;
+  std::vector<eng::ClipRef> maleDieClip;
+
+  // The live manager of the loaded scene; empty once it is destroyed with its scene.
+  static inline eng::Ref<AudioManager> _Instance;
+
+  static constexpr std::size_t kMusic = 1;
+  static constexpr std::size_t kAmbience = 2;
+  // Entry `index` of `adSource`, or null when the list is shorter or the entry is empty.
+  eng::AudioSource* source(std::size_t index) const;
+
+  void started() override;
+
+  void buttonSound();
+  void buttonSound1();
+  void levelFailSound();
+  void levelCompleteSound();
+  void txtWriteeSound();
+  void EnemyDeath();
+  void OnBirtDieSound();
+  void OnFemaleDieSound();
+  void OnMaleDieSound();
+  void OnRingCollectSound();
+  void BottleBreakSound();
+  void OnSplashSound();
+  void OnHuntingFishSound(const eng::ClipRef& clip);
+  // The scene-bindable form; plays nothing.
+  void OnHuntingFishSound() {}
+
+  void PlayBgMusic();
+  void stopBgMusic();
+
+ private:
+  void playOnce(const eng::ClipRef& clip);
+  void playRandom(const std::vector<eng::ClipRef>& clips);
+  void setSourceObjectActive(std::size_t index, bool active);
+};
