@@ -5,6 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NavigationMarkers.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Text3D.h"
 
 namespace eng {
 
@@ -32,7 +35,17 @@ std::vector<Camera*> RenderSystem::renderOrder() const {
 }
 
 RenderScene RenderSystem::gatherScene() const {
-  return {enabledOnActive<MeshRenderer>(engine_), enabledOnActive<Light>(engine_)};
+  RenderScene scene;
+  scene.meshes = enabledOnActive<MeshRenderer>(engine_);
+  scene.lights = enabledOnActive<Light>(engine_);
+  scene.particles = enabledOnActive<ParticleSystem>(engine_);
+  std::erase_if(scene.particles, [](const ParticleSystem* p) { return p->particleCount() == 0; });
+  scene.texts = enabledOnActive<Text3D>(engine_);
+  if (const NavigationMarkers* nav = engine_.system<NavigationMarkers>()) {
+    scene.markers = nav->indicators(screen_);
+    if (!scene.markers.empty()) scene.markerCamera = nav->playerCamera();
+  }
+  return scene;
 }
 
 void RenderSystem::render() {

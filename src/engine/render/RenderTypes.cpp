@@ -4,6 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NavMarker.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Text3D.h"
 
 namespace eng {
 
@@ -11,6 +14,9 @@ void registerRenderTypes(TypeRegistry& types) {
   types.add<Camera>();
   types.add<MeshRenderer>();
   types.add<Light>();
+  types.add<ParticleSystem>();
+  types.add<Text3D>();
+  types.add<NavMarker>();
 }
 
 }  // namespace eng
