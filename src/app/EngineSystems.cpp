@@ -7,7 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppServices.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/remoteconfig/RemoteConfig.h"
+#include "engine/render/NavigationMarkers.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -28,6 +31,8 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config) {
       std::make_unique<eng::AudioSystem>(engine, std::make_unique<eng::NullMixer>(), config.assetsDir / "audio"));
   engine.addSystem(std::make_unique<eng::UiSystem>(engine));
   engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::make_unique<eng::NullRenderer>()));
+  engine.addSystem(std::make_unique<eng::NavigationMarkers>(engine));
+  engine.addSystem(std::make_unique<eng::DeviceServices>(engine, std::make_unique<eng::HeadlessDevice>()));
   engine.addSystem(std::make_unique<MissionOutcome>());
 }
 
