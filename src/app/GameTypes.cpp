@@ -12,6 +12,7 @@
 #include "engine/scene/KeepAcrossScenes.h"
 #include "engine/ui/UiTypes.h"
 #include "mission/MissionTypes.h"
+#include "shark/SharkTypes.h"
 #include "state/StateTypes.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void registerGameTypes(eng::TypeRegistry& types) {
   types.add<eng::KeepAcrossScenes>();
   registerStateTypes(types);
   registerMissionTypes(types);
+  registerSharkTypes(types);
   registerAdsTypes(types);
   types.add<AppServicesScript>();
   types.add<LoadSceneOnStart>();
