@@ -11,6 +11,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/KeepAcrossScenes.h"
 #include "engine/ui/UiTypes.h"
+#include "menus/MenusTypes.h"
 #include "mission/MissionTypes.h"
 #include "shark/SharkTypes.h"
 #include "state/StateTypes.h"
@@ -27,6 +28,7 @@ void registerGameTypes(eng::TypeRegistry& types) {
   registerStateTypes(types);
   registerMissionTypes(types);
   registerSharkTypes(types);
+  registerMenusTypes(types);
   registerAdsTypes(types);
   types.add<AppServicesScript>();
   types.add<LoadSceneOnStart>();

@@ -1,5 +1,7 @@
 #include "engine/ads/AdsConfigFile.h"
 
+#include "engine/core/JsonDepth.h"
+
 #include <fstream>
 #include <string_view>
 #include <system_error>
@@ -7,28 +9,6 @@
 namespace eng {
 
 namespace {
-
-// The offset of the first bracket deeper than `maxDepth`; brackets inside strings do not count.
-std::optional<size_t> firstTooDeep(std::string_view text, int maxDepth) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return i;
-    } else if (c == ']' || c == '}') {
-      --depth;  // unbalanced text is left for the parser to report
-    }
-  }
-  return std::nullopt;
-}
 
 std::optional<std::string> readCapped(const std::filesystem::path& file, std::string& why) {
   std::error_code ec;

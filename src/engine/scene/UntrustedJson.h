@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/TypeInfo.h"
 
 namespace eng {
@@ -12,8 +13,5 @@ namespace eng {
 // Reads a JSON file that came from outside: bounded size, bounded nesting, parse errors with their byte
 // offset. Every problem fails through `r` at the document root.
 nlohmann::json readUntrustedJson(const std::filesystem::path& path, FieldReader& r);
-
-// The offset of the first bracket that opens level `maxDepth + 1`; brackets inside strings do not count.
-std::optional<size_t> firstTooDeep(std::string_view text, int maxDepth);
 
 }  // namespace eng

@@ -1,0 +1,107 @@
+#include "menus/LevelManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ads/_AdsManager.h"
+#include "engine/store/Prefs.h"
+#include "menus/MenuObjects.h"
+#include "menus/MenuSounds.h"
+
+namespace {
+constexpr float kLoadingMusicVolume = 0.1f;
+}
+
+void LevelManager::describe(eng::TypeBuilder<LevelManager>& b) {
+  b.field("mainPanel", &LevelManager::mainPanel)
+      .field("loading", &LevelManager::loading)
+      .field("level", &LevelManager::level)
+      .field("lockImg", &LevelManager::lockImg)
+      .field("replaceImage", &LevelManager::replaceImage)
+      .field("_next", &LevelManager::_next)
+      .field("myScrollView", &LevelManager::myScrollView)
+      .op("OnClickLevel", &LevelManager::OnClickLevel)
+      .op("NextButton", &LevelManager::NextButton)
+      .op("BackButton", &LevelManager::BackButton)
+      .op("_OnRight", &LevelManager::_OnRight)
+      .op("_OnLeft", &LevelManager::_OnLeft);
+}
+
+// The mode's unlocked count, kept within the level buttons there are; level 1 is always open in a mode.
+int LevelManager::readUnlockedCount() {
+  const eng::Prefs* prefs = engine().system<eng::Prefs>();
+  if (!prefs) return 0;
+  const int buttons = static_cast<int>(level.size());
+  if (prefs->getInt("huntingMode") == 1) {
+    const int count = std::clamp(prefs->getInt("hLevelComplete", 1), 1, std::max(buttons, 1));
+    log().line("Hunting Level Completed===" + std::to_string(count));
+    return count;
+  }
+  if (prefs->getInt("funMode") == 1) {
+    const int count = std::clamp(prefs->getInt("fLevelComplete", 1), 1, std::max(buttons, 1));
+    log().line("Fun Level Completed===" + std::to_string(count));
+    return count;
+  }
+  return 0;
+}
+
+void LevelManager::enabled() {
+  time().setTimeScale(1);
+  unLockCount = readUnlockedCount();
+  menu::setShown(loading, false);
+  for (size_t i = 0; i < kLockedOnOpen; ++i) menu::setShown(lockImg, i, true);
+  for (size_t k = 0; k < static_cast<size_t>(unLockCount); ++k) {
+    menu::setShown(lockImg, k, false);
+    menu::setShown(replaceImage, k, false);
+  }
+  OnClickLevel(unLockCount);
+  focusOnLevel(unLockCount);
+  _AdsManager::HideNativeAds();
+}
+
+void LevelManager::focusOnLevel(int val) {
+  eng::ScrollView* view = myScrollView.get();
+  eng::GameObject* button = val >= 1 ? menu::entry(level, static_cast<size_t>(val - 1)) : nullptr;
+  if (view && button) view->focusOn(*button, kFocusSpeed);
+}
+
+bool LevelManager::isSelectable(int val) const {
+  return val >= 1 && val <= unLockCount && val <= static_cast<int>(level.size());
+}
+
+void LevelManager::OnClickLevel(int val) {
+  for (size_t i = 0; i < level.size(); ++i) menu::setShown(replaceImage, i, false);
+  if (!isSelectable(val)) {
+    menuSound::button();
+    menu::setInteractable(_next, false);
+    return;
+  }
+  temVal = val;
+  menuSound::button();
+  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) {
+    if (prefs->getInt("huntingMode") == 1) {
+      prefs->setInt("hLevelSelection", val);
+    } else if (prefs->getInt("funMode") == 1) {
+      prefs->setInt("fLevelSelection", val);
+    }
+  }
+  menu::setShown(replaceImage, static_cast<size_t>(val - 1), true);
+  menu::setInteractable(_next, true);
+}
+
+void LevelManager::NextButton() {
+  menuSound::button();
+  menu::setShown(loading, true);
+  menuSound::setMusicVolume(kLoadingMusicVolume);
+  gameObject().setActive(false);
+}
+
+void LevelManager::BackButton() {
+  menuSound::button();
+  menu::setShown(mainPanel, true);
+  gameObject().setActive(false);
+}
+
+void LevelManager::_OnRight() { menuSound::button1(); }
+
+void LevelManager::_OnLeft() { menuSound::button1(); }

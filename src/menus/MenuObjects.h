@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+// Scene references of the menus are optional: a missing object or entry is skipped, never a crash.
+namespace menu {
+
+inline void setShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+  if (eng::GameObject* o = object.get()) o->setActive(shown);
+}
+
+// Entry `index` of a reference list; null past its end.
+inline eng::GameObject* entry(const std::vector<eng::Ref<eng::GameObject>>& list, std::size_t index) {
+  return index < list.size() ? list[index].get() : nullptr;
+}
+
+inline void setShown(const std::vector<eng::Ref<eng::GameObject>>& list, std::size_t index, bool shown) {
+  if (eng::GameObject* o = entry(list, index)) o->setActive(shown);
+}
+
+// The interactable flag of the button on an object.
+inline void setInteractable(const eng::Ref<eng::GameObject>& object, bool on) {
+  eng::GameObject* o = object.get();
+  if (eng::Button* button = o ? o->getComponent<eng::Button>() : nullptr) button->setInteractable(on);
+}
+
+}  // namespace menu

@@ -1,0 +1,18 @@
+#include "menus/MenusTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "menus/LevelManager.h"
+#include "menus/PlayerSelection.h"
+#include "menus/RewardScript.h"
+#include "menus/mmManager.h"
+#include "menus/modeSelection.h"
+#include "menus/myDailyRewardScript.h"
+
+void registerMenusTypes(eng::TypeRegistry& types) {
+  types.add<mmManager>();
+  types.add<modeSelection>();
+  types.add<LevelManager>();
+  types.add<PlayerSelection>();
+  types.add<myDailyRewardScript>();
+  types.add<RewardScript>();
+}
