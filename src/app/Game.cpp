@@ -5,6 +5,7 @@
 
 #include "ads/AdsUnitClass.h"
 #include "app/BuildList.h"
+#include "menus/UserPreferences.h"
 #include "app/EngineSystems.h"
 #include "app/GameTypes.h"
 #include "engine/ads/AdsSandbox.h"
@@ -63,7 +64,8 @@ bool Game::setUpAds() {
   auto& ads = eng::AdsSandbox::install(engine_);
   std::string error;
   if (!ads.configure(options_.adsSandbox, options_.adsLog, error) ||
-      !AdsUnitClass::load(assetsDir() / "config/ads_units.json", error)) {
+      !AdsUnitClass::load(assetsDir() / "config/ads_units.json", error) ||
+      !UserPreferences::load(assetsDir() / "config/links.json", error)) {
     std::cerr << "sharkgame: " << error << "\n";
     return false;
   }

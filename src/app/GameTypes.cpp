@@ -11,9 +11,11 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/KeepAcrossScenes.h"
 #include "engine/ui/UiTypes.h"
+#include "menus/LoadingTypes.h"
 #include "menus/MenusTypes.h"
 #include "mission/MissionTypes.h"
 #include "shark/SharkTypes.h"
+#include "world/WorldTypes.h"
 #include "state/StateTypes.h"
 
 namespace app {
@@ -29,6 +31,8 @@ void registerGameTypes(eng::TypeRegistry& types) {
   registerMissionTypes(types);
   registerSharkTypes(types);
   registerMenusTypes(types);
+  registerLoadingTypes(types);
+  registerWorldTypes(types);
   registerAdsTypes(types);
   types.add<AppServicesScript>();
   types.add<LoadSceneOnStart>();

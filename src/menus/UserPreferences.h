@@ -1,11 +1,23 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
-// The store pages the game links to: the studio's page of games and this game's own page, on the
-// default store and on the alternative one. They are configuration, kept in one place.
-struct UserPreferences {
-  static inline const std::string moreAppsLink = "https://store.example.com/developer/sharkgame-studio";
-  static inline const std::string rateUsLink = "https://store.example.com/app/sharkgame";
-  static inline const std::string moreAppAmazonLink = "https://apps.example.net/developer/sharkgame-studio";
-  static inline const std::string rateUsAmazonLink = "https://apps.example.net/app/sharkgame";
+// The store pages the game links to: the studio's page of games and this game's own page on the
+// default store and on the alternative one, plus the page of the game the promotion panel advertises.
+// Configuration: set once from assets/config/links.json at start-up, before any scene opens; until
+// then every link is empty, and opening an empty link is refused.
+class UserPreferences {
+ public:
+  UserPreferences() = delete;
+
+  static inline std::string moreAppsLink;
+  static inline std::string rateUsLink;
+  static inline std::string moreAppAmazonLink;
+  static inline std::string rateUsAmazonLink;
+  static inline std::string promotedGameLink;
+
+  // Reads an object holding exactly the members above, each an https link that the device would open.
+  // All or nothing: on a problem the members keep their values and `error` reads
+  // "<file>: <JSON pointer>: <reason>".
+  static bool load(const std::filesystem::path& file, std::string& error);
 };

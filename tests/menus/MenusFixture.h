@@ -1,4 +1,5 @@
 #pragma once
+#include "menus/UserPreferences.h"
 // A headless engine for the menu scenes: a real settings store in a temporary folder, the null audio
 // backend, the user-interface and animation systems, a headless device that records quits and links,
 // the sandbox ads network and the real scene loader with the menu fixtures as its build list.
@@ -43,6 +44,8 @@ class MenusFixture : public ::testing::Test {
 
   void SetUp() override {
     _AdsManager::resetClassWideState();
+    std::string linksError;
+    ASSERT_TRUE(UserPreferences::load(SHARK_TEST_DIR "/../assets/config/links.json", linksError)) << linksError;
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests are named "Case/3"
     dir_ = std::filesystem::temp_directory_path() / ("menus-test-" + std::to_string(getpid()) + "-" + name);

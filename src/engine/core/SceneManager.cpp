@@ -69,6 +69,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& name) {
     background_.push_back({*r, op, nullptr});
   } else {
     op->failed_ = true;
+    op->done_ = true;
   }
   return op;
 }

@@ -27,6 +27,8 @@ class AsyncLoad {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
+  // The scene could not be found or built; the load is over (done) and nothing was switched.
+  bool failed() const { return failed_; }
   bool allowActivation = true;
   const std::string& sceneName() const { return name_; }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ void registerUiTypes(TypeRegistry& types) {
   types.add<Slider>();
   types.add<ScrollView>();
   types.add<AttentionAnimation>();
+  types.add<LoadingBar>();
 }
 
 }  // namespace eng

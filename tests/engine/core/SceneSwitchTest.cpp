@@ -139,6 +139,9 @@ TEST_F(SceneSwitchTest, RootKeptAcrossScenesWhileCreatedDoesNotSkipTheNextRoot) 
 }
 
 TEST_F(SceneSwitchTest, UnknownSceneNamesAreLoggedAndIgnored) {
+  auto op = engine.scenes().loadAsync("Nowhere");
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
   engine.scenes().load("Nowhere");
   engine.frame(kDt);
   EXPECT_EQ(engine.activeScene()->name(), "Boot");

@@ -1,0 +1,143 @@
+#include "menus/NewSharkUnlock.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "ads/_AdsManager.h"
+#include "engine/store/Prefs.h"
+#include "menus/MenuObjects.h"
+#include "menus/MenuSounds.h"
+#include "mission/GamePlayController.h"
+#include "state/Constant.h"
+
+void NewSharkUnlock::describe(eng::TypeBuilder<NewSharkUnlock>& b) {
+  b.field("shark", &NewSharkUnlock::shark)
+      .field("startsObj", &NewSharkUnlock::startsObj)
+      .field("rewardObjt", &NewSharkUnlock::rewardObjt)
+      .field("succesPaanel", &NewSharkUnlock::succesPaanel)
+      .field("rewardeIndex", &NewSharkUnlock::rewardeIndex)
+      .op("OnVideoCalling", &NewSharkUnlock::OnVideoCalling)
+      .op("OnClickCloseBtn", &NewSharkUnlock::OnClickCloseBtn)
+      .op("OkButton", &NewSharkUnlock::OkButton)
+      .op("OnWatchVideoReward", &NewSharkUnlock::OnWatchVideoReward)
+      .sequence("UpdateFillAmount", &NewSharkUnlock::UpdateFillAmount);
+}
+
+// ---- lifecycle ----
+
+void NewSharkUnlock::created() {
+  if (eng::Prefs* prefs = engine().system<eng::Prefs>(); prefs && !prefs->has("RewardShark"))
+    prefs->setInt("RewardShark", 1);
+  if (int index = offerIndex())
+    startOffer(index);
+  else
+    close();
+}
+
+void NewSharkUnlock::enabled() { subscribeOnce(); }
+
+void NewSharkUnlock::disabled() { unsubscribe(); }
+
+// Switched off by its own flag the component gets no disabled call, yet the button may have subscribed.
+void NewSharkUnlock::destroyed() { unsubscribe(); }
+
+int NewSharkUnlock::offerIndex() const {
+  // Fun-mode wins offer no reward shark, whatever hunting level was chosen last.
+  if (readInt("huntingMode", 0) != 1) return 0;
+  // The level as the mission controller plays it: a stored selection outside the tables plays the
+  // nearest level.
+  const int level = std::clamp(readInt("hLevelSelection", 1), 1, Constant::kLevels);
+  if (level % kOfferEveryLevels != 0) return 0;
+  const int index = readInt("RewardShark", 1);
+  const int lastIndex = std::min(kLastRewardShark - 1, static_cast<int>(shark.size()) - 1);
+  return index >= 1 && index <= lastIndex ? index : 0;
+}
+
+// ---- the offer ----
+
+void NewSharkUnlock::startOffer(int index) {
+  rewardeIndex = index;
+  log().line("Shark Inde ========>" + std::to_string(rewardeIndex));
+  showPictures(rewardeIndex);
+  offerOpen_ = true;
+  startSequence("UpdateFillAmount");
+}
+
+void NewSharkUnlock::showPictures(int index) {
+  for (size_t i = 0; i < shark.size(); ++i) menu::setShown(shark, i, static_cast<int>(i) == index);
+  eng::GameObject* row = succesPaanel ? succesPaanel->child(0) : nullptr;
+  eng::GameObject* pictures = row ? row->child(0) : nullptr;
+  if (!pictures) return;
+  for (size_t i = 0; i < pictures->childCount(); ++i) pictures->child(i)->setActive(static_cast<int>(i) == index);
+}
+
+eng::Sequence NewSharkUnlock::UpdateFillAmount() {
+  co_await eng::nextFrame();
+  co_await eng::nextFrame();
+  menu::setShown(rewardObjt, true);
+  menu::setShown(startsObj, false);
+}
+
+void NewSharkUnlock::OnVideoCalling() {
+  menuSound::button();
+  subscribeOnce();
+  _AdsManager::ShowRewardedAd();
+}
+
+void NewSharkUnlock::OnWatchVideoReward() {
+  // One shark per offer: a reward that reaches a settled or closed panel grants nothing.
+  if (!offerOpen_) return;
+  offerOpen_ = false;
+  const int k = readInt("RewardShark", 1);
+  log().line("Reward Id===" + std::to_string(k));
+  writeInt("SharkId_" + std::to_string(k + 1), 1);
+  writeInt("SharkNumber", k + 1);
+  advanceOffer(k);
+  menu::setShown(succesPaanel, true);
+}
+
+void NewSharkUnlock::OnClickCloseBtn() {
+  // After a reward the offer has already moved on; closing then only closes.
+  if (offerOpen_) {
+    offerOpen_ = false;
+    advanceOffer(readInt("RewardShark", 1));
+  }
+  close();
+}
+
+void NewSharkUnlock::OkButton() { close(); }
+
+void NewSharkUnlock::advanceOffer(int from) {
+  rewardeIndex = from + 1;
+  writeInt("RewardShark", rewardeIndex);
+}
+
+// Hands over to the rate-us step once, and takes the victory banner and this panel off the screen.
+void NewSharkUnlock::close() {
+  if (std::exchange(closed_, true)) return;
+  offerOpen_ = false;
+  if (GamePlayController* controller = GamePlayController::Instance.get()) {
+    controller->OnRateUsPaneCalling();
+    menu::setShown(controller->victoryPanel, false);
+  }
+  gameObject().setActive(false);
+}
+
+// ---- helpers ----
+
+int NewSharkUnlock::readInt(const char* key, int def) const {
+  const eng::Prefs* prefs = engine().system<eng::Prefs>();
+  return prefs ? prefs->getInt(key, def) : def;
+}
+
+void NewSharkUnlock::writeInt(const std::string& key, int value) {
+  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) prefs->setInt(key, value);
+}
+
+void NewSharkUnlock::subscribeOnce() {
+  _AdsManager::_rewardedAdReward.unsubscribe(handler());
+  _AdsManager::_rewardedAdReward.subscribe(handler());
+}
+
+void NewSharkUnlock::unsubscribe() { _AdsManager::_rewardedAdReward.unsubscribe(handler()); }

@@ -1,0 +1,3 @@
+#include "world/Meat.h"
+
+void Meat::describe(eng::TypeBuilder<Meat>& b) { b.inherit<Edible>(); }

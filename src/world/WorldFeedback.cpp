@@ -1,0 +1,44 @@
+#include "world/WorldFeedback.h"
+
+#include "engine/platform/DeviceServices.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "mission/GamePlayController.h"
+#include "state/AudioManager.h"
+
+namespace world {
+
+void showScorePopup(const std::string& text) {
+  GamePlayController* controller = GamePlayController::Instance.get();
+  if (!controller || !controller->scoreTxt) return;
+  eng::GameObject& popup = *controller->scoreTxt;
+  popup.setActive(true);
+  if (auto* label = popup.getComponent<eng::Text>()) label->setText(text);
+}
+
+void vibrate(eng::Engine& engine) {
+  if (auto* device = engine.system<eng::DeviceServices>()) device->vibrate();
+}
+
+void playClip(const eng::ClipRef& clip) {
+  if (AudioManager* sound = AudioManager::_Instance.get()) sound->OnHuntingFishSound(clip);
+}
+
+void playEffect(eng::GameObject* effect) {
+  if (!effect) return;
+  if (auto* particles = effect->getComponent<eng::ParticleSystem>()) particles->play();
+}
+
+void spawnEffect(eng::Engine& engine, const eng::GameObject* effectTemplate, eng::Vec3 position, eng::Quat rotation,
+                 double lifetime) {
+  if (!effectTemplate) return;
+  eng::GameObject& copy = engine.instantiate(*effectTemplate, position, rotation);
+  engine.destroy(copy, lifetime);
+}
+
+void hideChildren(eng::GameObject& object, std::initializer_list<std::size_t> indices) {
+  for (std::size_t i : indices)
+    if (eng::GameObject* child = object.child(i)) child->setActive(false);
+}
+
+}  // namespace world
