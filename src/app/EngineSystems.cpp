@@ -18,7 +18,10 @@
 
 namespace app {
 
-void addEngineSystems(eng::Engine& engine, const SystemsConfig& config) {
+void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends backends) {
+  if (!backends.renderer) backends.renderer = std::make_unique<eng::NullRenderer>();
+  if (!backends.device) backends.device = std::make_unique<eng::HeadlessDevice>();
+  if (!backends.mixer) backends.mixer = std::make_unique<eng::NullMixer>();
   engine.addSystem(std::make_unique<eng::Input>(engine.log()));
   eng::RemoteConfigSettings rc;
   rc.url = config.remoteConfigUrl;
@@ -28,11 +31,11 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config) {
   engine.addSystem(std::make_unique<eng::PhysicsWorld>());
   engine.addSystem(std::make_unique<eng::AnimationSystem>());
   engine.addSystem(
-      std::make_unique<eng::AudioSystem>(engine, std::make_unique<eng::NullMixer>(), config.assetsDir / "audio"));
+      std::make_unique<eng::AudioSystem>(engine, std::move(backends.mixer), config.assetsDir / "audio"));
   engine.addSystem(std::make_unique<eng::UiSystem>(engine));
-  engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::make_unique<eng::NullRenderer>()));
+  engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::move(backends.renderer)));
   engine.addSystem(std::make_unique<eng::NavigationMarkers>(engine));
-  engine.addSystem(std::make_unique<eng::DeviceServices>(engine, std::make_unique<eng::HeadlessDevice>()));
+  engine.addSystem(std::make_unique<eng::DeviceServices>(engine, std::move(backends.device)));
   engine.addSystem(std::make_unique<MissionOutcome>());
 }
 

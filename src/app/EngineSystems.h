@@ -1,6 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/audio/Mixer.h"
+#include "engine/platform/DeviceBackend.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 class Engine;
@@ -14,8 +19,15 @@ struct SystemsConfig {
   std::string remoteConfigUrl;
 };
 
+// A window's renderer, device services and sound; any left empty gets its headless stand-in.
+struct Backends {
+  std::unique_ptr<eng::Renderer> renderer;
+  std::unique_ptr<eng::DeviceBackend> device;
+  std::unique_ptr<eng::Mixer> mixer;
+};
+
 // Adds the engine's subsystems in the order their frame hooks must run: services that deliver results
-// and input first, then animation, audio, UI and rendering. Headless backends throughout.
-void addEngineSystems(eng::Engine& engine, const SystemsConfig& config);
+// and input first, then animation, audio, UI and rendering.
+void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends backends = {});
 
 }  // namespace app

@@ -7,8 +7,12 @@
 #include "app/BuildList.h"
 #include "menus/UserPreferences.h"
 #include "app/EngineSystems.h"
+#include "app/InputDevices.h"
 #include "app/GameTypes.h"
 #include "engine/ads/AdsSandbox.h"
+#include "engine/audio/sdl/SdlMixer.h"
+#include "engine/platform/sdl/SdlDeviceBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Prefs.h"
 
@@ -26,7 +30,9 @@ Game::~Game() = default;
 int Game::run() {
   if (!setUpLog() || !openStore()) return 2;
   writeModeKeys();
-  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig});
+  openWindow();
+  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig}, windowBackends());
+  if (window_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
   if (!setUpAds()) return 2;
   registerGameTypes(engine_.types());
   if (!loadFirstScene()) return 2;
@@ -94,10 +100,47 @@ bool Game::loadFirstScene() {
   }
 }
 
+Backends Game::windowBackends() {
+  Backends b;
+  if (!window_) return b;
+  b.renderer = window_->takeRenderer();
+  b.device = std::make_unique<eng::SdlDeviceBackend>(
+      engine_.log(), [this](int ms) { return inputDevices_ && inputDevices_->vibrate(ms); });
+  if (!options_.headless) b.mixer = std::make_unique<eng::SdlMixer>(engine_.log());
+  return b;
+}
+
+// A real window unless --headless; --headless with --screenshot draws into a hidden offscreen one.
+void Game::openWindow() {
+  bool offscreen = options_.headless;
+  if (offscreen && options_.screenshot.empty()) return;
+  eng::WindowSettings s;
+  s.width = options_.width;
+  s.height = options_.height;
+  if (offscreen) {
+    s.hidden = true;
+    s.videoDriver = "offscreen";
+    s.paceFrames = false;
+  }
+  std::string error;
+  window_ = WindowedLoop::open(engine_, s, assetsDir(), error);
+  if (!window_) engine_.log().line("No window (" + error + "); playing headless");
+}
+
 void Game::playFrames() {
-  if (!options_.headless) engine_.log().line("This build has no window yet; playing headless");
-  double dt = options_.fixedDt.value_or(kHeadlessFrameTime);
   using Clock = std::chrono::steady_clock;
+  if (window_) {
+    auto start = Clock::now();
+    LoopResult r = window_->run({options_.frames, options_.fixedDt, options_.screenshot}, [this](double ms) {
+      summary_.frameTimes.add(ms);
+      ++summary_.frames;
+    });
+    summary_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    screenshotWritten_ = r.ok && !options_.screenshot.empty();
+    if (!r.ok) std::cerr << "sharkgame: " << r.error << "\n";
+    return;
+  }
+  double dt = options_.fixedDt.value_or(kHeadlessFrameTime);
   auto start = Clock::now();
   while (!engine_.quitRequested() && (!options_.frames || summary_.frames < *options_.frames)) {
     auto t0 = Clock::now();
@@ -111,6 +154,10 @@ void Game::playFrames() {
 int Game::finish() {
   prefs_->store().sync();
   int code = 0;
+  if (!options_.screenshot.empty() && !screenshotWritten_) {
+    if (!window_) std::cerr << "sharkgame: no screenshot: there is no window to draw in\n";
+    code = 2;
+  }
   if (!options_.report.empty()) {
     std::string error;
     if (!writeReport(options_.report, engine_, summary_, error)) {

@@ -2,8 +2,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/EngineSystems.h"
+#include "app/InputDevices.h"
 #include "app/Options.h"
 #include "app/Report.h"
+#include "app/WindowedLoop.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -27,15 +30,22 @@ class Game {
   bool setUpAds();
   void writeModeKeys();
   bool loadFirstScene();
+  void openWindow();
+  Backends windowBackends();
   void playFrames();
   int finish();
 
   Options options_;
+  // Declared before the engine so that it goes after it: the renderer inside the engine needs the
+  // window's GL context until the end.
+  std::unique_ptr<WindowedLoop> window_;
   eng::Engine engine_;
   std::filesystem::path dataDir_;
   eng::Prefs* prefs_ = nullptr;
   std::unique_ptr<eng::SceneLoader> loader_;
+  std::unique_ptr<InputDevices> inputDevices_;  // goes first: it unhooks itself from the window
   RunSummary summary_;
+  bool screenshotWritten_ = false;
 };
 
 }  // namespace app

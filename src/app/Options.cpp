@@ -32,6 +32,9 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--remote-config", o.remoteConfig, "Where the remote settings come from: http(s) URL or file:PATH");
   cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency and failures of the sandbox ads network (JSON)");
   cli.add_option("--ads-log", o.adsLog, "Write one line per ads call and event to this file");
+  cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (with --headless: drawn offscreen)");
+  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
+  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));
   cli.set_version_flag("--version", std::string("sharkgame ") + SHARK_VERSION);
 }
 

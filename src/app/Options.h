@@ -23,6 +23,9 @@ struct Options {
   std::string remoteConfig;
   std::string adsSandbox;
   std::string adsLog;
+  std::string screenshot;
+  int width = 1280;
+  int height = 720;
 };
 
 struct ExitNow {

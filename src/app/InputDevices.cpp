@@ -1,0 +1,52 @@
+#include "app/InputDevices.h"
+
+#include <SDL_video.h>
+
+#include "engine/ads/AdsSandbox.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlInputBinding.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+
+// Real presses reach the UI, except while a full-screen ad covers it (the ad takes its own clicks).
+class InputDevices::UiPointerBridge final : public eng::UiPointerSink {
+ public:
+  explicit UiPointerBridge(eng::Engine& engine) : engine_(engine) {}
+  void pointerDown(eng::Vec2 p) override {
+    if (auto* ui = target()) ui->pointerDown(p);
+  }
+  void pointerMove(eng::Vec2 p) override {
+    if (auto* ui = target()) ui->pointerMove(p);
+  }
+  void pointerUp(eng::Vec2 p) override {
+    if (auto* ui = target()) ui->pointerUp(p);
+  }
+
+ private:
+  eng::UiSystem* target() const {
+    auto* ads = eng::AdsSandbox::find(engine_);
+    if (ads && ads->fullScreen()) return nullptr;
+    return engine_.system<eng::UiSystem>();
+  }
+  eng::Engine& engine_;
+};
+
+InputDevices::InputDevices(eng::Engine& engine, eng::SdlWindow& window)
+    : window_(window), ui_(std::make_unique<UiPointerBridge>(engine)) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window.handle(), &w, &h);
+  binding_ = std::make_unique<eng::SdlInputBinding>(*engine.system<eng::Input>(), engine.log(),
+                                                    eng::Vec2{float(w), float(h)});
+  binding_->setPointMapping([&window](eng::Vec2 p) { return window.toDrawable(p); });
+  binding_->setUiPointer(ui_.get());
+  window_.addSink(*binding_);
+}
+
+InputDevices::~InputDevices() { window_.removeSink(*binding_); }
+
+bool InputDevices::vibrate(int milliseconds) { return binding_->gamepads().vibrate(milliseconds); }
+
+}  // namespace app

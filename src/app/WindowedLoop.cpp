@@ -1,0 +1,102 @@
+#include "app/WindowedLoop.h"
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/ads/AdsSandbox.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/AdOverlayClicks.h"
+#include "engine/render/gl/FrameCapture.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "shark/UnderWaterFog.h"
+
+namespace app {
+
+namespace {
+constexpr double kFirstFrame = 1.0 / 60.0;
+}
+
+std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng::WindowSettings& settings,
+                                                 const std::filesystem::path& assetsDir, std::string& error) {
+  auto window = eng::SdlWindow::open(engine, settings, error);
+  if (!window) return nullptr;
+  std::unique_ptr<eng::GlRenderer> renderer;
+  try {
+    renderer = std::make_unique<eng::GlRenderer>(engine, assetsDir / "fonts/DejaVuSans.ttf");
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+    return nullptr;
+  }
+  engine.log().line(std::string("Window: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + eng::swapSyncName(window->swapSync()) +
+                    " (" + window->videoDriver() + ")");
+  return std::unique_ptr<WindowedLoop>(new WindowedLoop(engine, std::move(window), std::move(renderer), settings.hidden));
+}
+
+WindowedLoop::WindowedLoop(eng::Engine& engine, std::unique_ptr<eng::SdlWindow> window,
+                           std::unique_ptr<eng::GlRenderer> renderer, bool hidden)
+    : engine_(engine), window_(std::move(window)), owned_(std::move(renderer)), renderer_(owned_.get()), hidden_(hidden) {}
+
+WindowedLoop::~WindowedLoop() {
+  if (adClicks_) window_->removeSink(*adClicks_);
+}
+
+std::unique_ptr<eng::Renderer> WindowedLoop::takeRenderer() { return std::move(owned_); }
+
+void WindowedLoop::attach() {
+  attached_ = true;
+  adClicks_ = std::make_unique<eng::AdOverlayClicks>(engine_, *window_);
+  window_->addSink(*adClicks_);
+  // The camera's underwater fog and the sea's height come from the game's fog component.
+  renderer_->setFrameHook([this](eng::GlRenderer& gl) {
+    const UnderWaterFog* fog = UnderWaterFog::firstActive(engine_);
+    gl.effects().underwaterFog = fog != nullptr;
+    if (!fog) return;
+    gl.effects().fogColor = fog->fogColor;
+    gl.look().water.height = fog->height;
+  });
+  // A player in front of the window closes full-screen ads; a hidden run has no one to do it.
+  if (auto* ads = eng::AdsSandbox::find(engine_); ads && !hidden_) ads->setHeadless(false);
+}
+
+void WindowedLoop::fitScreen() {
+  eng::Vec2 size = window_->drawableSize();
+  if (auto* ui = engine_.system<eng::UiSystem>()) ui->setScreenSize(size);
+  if (auto* render = engine_.system<eng::RenderSystem>()) render->setScreenSize(size);
+}
+
+LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(double ms)>& onFrame) {
+  using Clock = std::chrono::steady_clock;
+  if (!attached_) attach();
+  LoopResult result;
+  auto last = Clock::now();
+  bool first = true;
+  while (!engine_.quitRequested() && (!limits.frames || result.frames < *limits.frames)) {
+    auto start = Clock::now();
+    if (window_->pumpEvents()) last = start = Clock::now();  // minimised time is not game time
+    if (engine_.quitRequested()) break;
+    fitScreen();
+    double measured = first ? kFirstFrame : std::chrono::duration<double>(start - last).count();
+    last = start;
+    first = false;
+    engine_.frame(limits.fixedDt.value_or(measured));
+    ++result.frames;
+    bool lastFrame = engine_.quitRequested() || (limits.frames && result.frames >= *limits.frames);
+    if (lastFrame && !limits.screenshot.empty()) {
+      eng::Vec2 size = renderer_->frameSize();
+      if (!eng::writeScreenshot(limits.screenshot, int(size.x), int(size.y), result.error)) result.ok = false;
+    }
+    window_->swap();
+    double workMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    window_->holdFrameRate();
+    if (onFrame) onFrame(workMs);
+  }
+  return result;
+}
+
+}  // namespace app

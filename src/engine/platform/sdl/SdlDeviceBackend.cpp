@@ -1,0 +1,32 @@
+#include "engine/platform/sdl/SdlDeviceBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/LinkCheck.h"
+
+namespace eng {
+
+SdlDeviceBackend::SdlDeviceBackend(Log& log, Rumble rumble, Opener opener)
+    : log_(log), rumble_(std::move(rumble)), opener_(std::move(opener)) {}
+
+void SdlDeviceBackend::vibrate(int durationMs) {
+  if (rumble_) rumble_(durationMs);
+}
+
+void SdlDeviceBackend::openUrl(const std::string& url) {
+  if (std::string why = linkRefusal(url); !why.empty()) {
+    log_.line("The browser was not given a link: " + why);
+    return;
+  }
+  std::string error;
+  if (!opener_(url, error)) log_.line("Could not open " + url + ": " + error);
+}
+
+bool SdlDeviceBackend::sdlOpenUrl(const std::string& url, std::string& error) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  error = SDL_GetError();
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,216 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/ads/AdsSandbox.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Text3D.h"
+#include "engine/render/gl/AdOverlayPainter.h"
+#include "engine/render/gl/AtlasTexture.h"
+#include "engine/render/gl/BillboardPass.h"
+#include "engine/render/gl/FontFace.h"
+#include "engine/render/gl/Frustum.h"
+#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render/gl/MarkerPainter.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/UiPainter.h"
+#include "engine/render/gl/WaterPass.h"
+#include "engine/render/gl/WorldTextPass.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+bool coversAll(ClearMode m) { return m == ClearMode::Sky || m == ClearMode::Color; }
+
+}  // namespace
+
+GlRenderer::GlRenderer(Engine& engine, const std::filesystem::path& fontFile)
+    : engine_(engine),
+      atlasTexture_(std::make_unique<AtlasTexture>()),
+      meshes_(std::make_unique<MeshPass>()),
+      sky_(std::make_unique<SkyPass>()),
+      water_(std::make_unique<WaterPass>()),
+      billboardPass_(std::make_unique<BillboardPass>()),
+      worldTextPass_(std::make_unique<WorldTextPass>()),
+      overlay_(std::make_unique<OverlayPass>()) {
+  std::string error;
+  font_ = FontFace::load(fontFile, error);
+  if (font_) {
+    atlas_ = std::make_unique<GlyphAtlas>(*font_);
+    batch_.setWhiteUv(atlas_->whiteUv());
+  } else {
+    engine_.log().line("No font, so no text: " + error);
+  }
+  uiPainter_ = std::make_unique<UiPainter>(font_.get(), atlas_.get());
+  adPainter_ = std::make_unique<AdOverlayPainter>(font_.get(), atlas_.get());
+  markerPainter_ = std::make_unique<MarkerPainter>(font_.get(), atlas_.get());
+  glEnable(GL_DEPTH_TEST);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::beginFrame(Vec2 screenSize) {
+  if (frameHook_) frameHook_(*this);
+  screen_ = screenSize;
+  jobCount_ = 0;
+  quads_.clear();
+  steps_.clear();
+  building_ = {};
+  billboards_.clear();
+  worldTexts_.clear();
+  effectsGathered_ = false;
+  if (atlas_) atlas_->beginFrame();
+}
+
+void GlRenderer::gatherEffects(const RenderScene& scene) {
+  effectsGathered_ = true;
+  for (const ParticleSystem* system : scene.particles)
+    for (const Particle& p : system->particles())
+      if (p.color.a > 0 && p.size > 0) billboards_.push_back({p.position, p.size, p.color});
+  for (const Text3D* t : scene.texts) {
+    const Transform& tr = t->transform();
+    Vec3 scale = tr.lossyScale();
+    float height = t->size() * std::abs(scale.y);
+    if (t->text().empty() || height <= 0 || t->color().a <= 0) continue;
+    Vec3 right = tr.right() * (std::abs(scale.x) / std::max(std::abs(scale.y), 1e-6f));
+    worldTexts_.push_back({t->text(), tr.position(), height, t->color(), t->billboard(), right, tr.up()});
+  }
+}
+
+CameraFrame GlRenderer::frameFor(const Camera& camera, const RenderScene& scene) const {
+  CameraFrame f;
+  float aspect = screen_.y > 0 ? screen_.x / screen_.y : 16.0f / 9.0f;
+  f.viewProjection = camera.projectionMatrix(aspect) * camera.viewMatrix();
+  f.inverseViewProjection = glm::inverse(f.viewProjection);
+  const Transform& t = camera.transform();
+  f.position = t.position();
+  f.right = t.right();
+  f.up = t.up();
+  f.farClip = camera.farClip();
+  f.clear = camera.clearMode();
+  f.clearColor = camera.clearColor();
+  const WaterLook& w = look_.water;
+  f.belowWater = w.enabled && f.position.y < w.height;
+
+  f.sunDirection = glm::normalize(look_.sunDirection);
+  f.sunColor = rgb(look_.sunColor) * look_.sunIntensity;
+  if (!scene.lights.empty()) {  // one sun: the first light
+    const Light& sun = *scene.lights.front();
+    f.sunDirection = glm::normalize(sun.transform().forward());
+    f.sunColor = rgb(sun.color()) * sun.intensity();
+  }
+  f.ambientSky = rgb(look_.ambientSky);
+  f.ambientGround = rgb(look_.ambientGround);
+  float fogEnd = std::min(look_.fogEnd, f.farClip * 0.95f);
+  f.fogRange = {std::min(look_.fogStart, fogEnd * 0.5f), fogEnd};
+  f.fogColor = rgb(look_.skyHorizon);
+  f.underwaterColor = effects_.underwaterFog && effects_.fogColor.a > 0 ? rgb(effects_.fogColor) : rgb(w.deep);
+  if (f.belowWater) {
+    // Under the surface the far distance fades into the sea even before the fog effect is on.
+    f.fogColor = f.underwaterColor;
+    f.fogRange = {10, std::min(fogEnd, 220.0f)};
+  }
+  if (effects_.underwaterFog) {
+    const Color& c = effects_.fogColor;
+    f.underwaterFog = {c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)};
+    f.underwaterDensity = std::max(effects_.fogDensity, 0.0f);
+  }
+  return f;
+}
+
+void GlRenderer::renderCamera(const Camera& camera, const RenderScene& scene) {
+  if (jobCount_ == jobs_.size()) jobs_.emplace_back();
+  CameraJob& job = jobs_[jobCount_];
+  job.frame = frameFor(camera, scene);
+  job.batches.clear();
+  float focal = screen_.y / (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) / 2));
+  job.batches.collect(scene, Frustum(job.frame.viewProjection), job.frame.position, focal);
+  job.markers.clear();
+  if (&camera == scene.markerCamera) job.markers = scene.markers;
+  if (!effectsGathered_) gatherEffects(scene);
+  steps_.push_back({true, jobCount_++});
+}
+
+void GlRenderer::drawScreenQuad(const Camera&, const ScreenQuad& quad) {
+  quads_.push_back(quad);
+  steps_.push_back({false, quads_.size() - 1});
+}
+
+void GlRenderer::endFrame() {
+  glViewport(0, 0, GLsizei(screen_.x), GLsizei(screen_.y));
+  glDepthMask(GL_TRUE);
+  // Nothing before the last camera that paints the whole picture can show.
+  size_t start = 0;
+  for (size_t i = 0; i < steps_.size(); ++i)
+    if (steps_[i].camera && coversAll(jobs_[steps_[i].index].frame.clear)) start = i;
+  if (steps_.empty() || !steps_[start].camera || !coversAll(jobs_[steps_[start].index].frame.clear)) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = start; i < steps_.size(); ++i) {
+    if (steps_[i].camera)
+      drawCamera(jobs_[steps_[i].index]);
+    else
+      drawQuad(quads_[steps_[i].index]);
+  }
+  drawOverlay();
+  stats_ = building_;
+}
+
+void GlRenderer::drawCamera(CameraJob& job) {
+  const CameraFrame& f = job.frame;
+  ++building_.cameras;
+  building_.culled += job.batches.culled();
+  glEnable(GL_DEPTH_TEST);
+  switch (f.clear) {
+    case ClearMode::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::Color:
+      glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::Nothing: break;
+  }
+  meshes_->drawOpaque(job.batches, f, look_.water, building_);
+  if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
+  if (look_.water.enabled) water_->draw(f, look_, engine_.time().time(), building_);
+  meshes_->drawSeeThrough(job.batches, f, look_.water, building_);
+  billboardPass_->draw(billboards_, f, building_);
+  if (font_ && !worldTexts_.empty())
+    worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);
+  if (!job.markers.empty()) {
+    UiBatch markers(atlas_ ? atlas_->whiteUv() : Vec2(0.5f));
+    markerPainter_->paint(job.markers, screen_, markers);
+    if (atlas_) atlasTexture_->update(*atlas_);
+    overlay_->draw(markers, screen_, atlasTexture_->id(), building_);
+  }
+}
+
+void GlRenderer::drawQuad(const ScreenQuad& q) {
+  UiBatch quad(atlas_ ? atlas_->whiteUv() : Vec2(0.5f));
+  Vec2 lo = glm::min(q.min, q.max), hi = glm::max(q.min, q.max);
+  quad.rect({lo.x * screen_.x, (1 - hi.y) * screen_.y, (hi.x - lo.x) * screen_.x, (hi.y - lo.y) * screen_.y}, q.color);
+  overlay_->draw(quad, screen_, atlasTexture_->id(), building_);
+}
+
+void GlRenderer::drawOverlay() {
+  batch_.clear();
+  if (UiSystem* ui = engine_.system<UiSystem>()) uiPainter_->paint(engine_, *ui, batch_);
+  if (AdsSandbox* ads = AdsSandbox::find(engine_)) adPainter_->paint(ads->banners(), ads->fullScreen(), screen_, batch_);
+  if (atlas_) atlasTexture_->update(*atlas_);
+  overlay_->draw(batch_, screen_, atlasTexture_->id(), building_);
+}
+
+}  // namespace eng

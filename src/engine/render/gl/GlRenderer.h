@@ -1,0 +1,111 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/MarkerIndicator.h"
+#include "engine/render/gl/Billboard.h"
+#include "engine/render/gl/CameraFrame.h"
+#include "engine/render/gl/InstanceBatches.h"
+#include "engine/render/gl/RenderStats.h"
+#include "engine/render/gl/ScreenEffects.h"
+#include "engine/render/gl/UiBatch.h"
+#include "engine/render/gl/WorldLook.h"
+#include "engine/render/gl/WorldText.h"
+
+namespace eng {
+
+class AdOverlayPainter;
+class AtlasTexture;
+class BillboardPass;
+class Engine;
+class FontFace;
+class GlyphAtlas;
+class MarkerPainter;
+class MeshPass;
+class OverlayPass;
+class SkyPass;
+class UiPainter;
+class WaterPass;
+class WorldTextPass;
+
+// The OpenGL 3.3 core / GL ES 3.0 renderer. Each camera's view is culled and batched when the
+// camera renders, and drawn when the frame ends, so a camera that a later one paints over completely
+// (a cut-scene camera taking over, say) costs nothing. Every camera draws the frame's meshes, sky,
+// sea, particles and 3D texts; the navigation markers go over the player camera's picture; over all
+// cameras go the user interface of the engine's UiSystem and then the sandbox ads. Needs its GL
+// context current on this thread for its whole life.
+class GlRenderer final : public Renderer {
+ public:
+  // Throws std::runtime_error when a shader does not build. A missing font is logged; text is then
+  // not drawn.
+  GlRenderer(Engine& engine, const std::filesystem::path& fontFile);
+  ~GlRenderer() override;
+
+  void beginFrame(Vec2 screenSize) override;
+  void renderCamera(const Camera& camera, const RenderScene& scene) override;
+  void drawScreenQuad(const Camera& camera, const ScreenQuad& quad) override;
+  void endFrame() override;
+
+  WorldLook& look() { return look_; }
+  // The underwater fog and any later screen effects; the game's effect components set these.
+  ScreenEffects& effects() { return effects_; }
+  // Runs as each frame's drawing begins, after all of the frame's updates: where the game's effect
+  // components hand their state (underwater fog, sea height) to the renderer.
+  using FrameHook = std::function<void(GlRenderer&)>;
+  void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
+
+  const RenderStats& lastFrameStats() const { return stats_; }
+  Vec2 frameSize() const { return screen_; }
+  bool hasFont() const { return font_ != nullptr; }
+
+ private:
+  struct Step {
+    bool camera = true;
+    std::size_t index = 0;
+  };
+  struct CameraJob {
+    CameraFrame frame;
+    InstanceBatches batches;
+    std::vector<MarkerIndicator> markers;  // drawn over this camera's picture
+  };
+
+  CameraFrame frameFor(const Camera& camera, const RenderScene& scene) const;
+  // Particles and 3D texts are the same for every camera of a frame: taken once.
+  void gatherEffects(const RenderScene& scene);
+  void drawCamera(CameraJob& job);
+  void drawQuad(const ScreenQuad& quad);
+  void drawOverlay();
+
+  Engine& engine_;
+  WorldLook look_;
+  ScreenEffects effects_;
+  std::unique_ptr<FontFace> font_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<AtlasTexture> atlasTexture_;
+  std::unique_ptr<MeshPass> meshes_;
+  std::unique_ptr<SkyPass> sky_;
+  std::unique_ptr<WaterPass> water_;
+  std::unique_ptr<BillboardPass> billboardPass_;
+  std::unique_ptr<WorldTextPass> worldTextPass_;
+  std::unique_ptr<OverlayPass> overlay_;
+  std::unique_ptr<UiPainter> uiPainter_;
+  std::unique_ptr<AdOverlayPainter> adPainter_;
+  std::unique_ptr<MarkerPainter> markerPainter_;
+  Vec2 screen_{1280, 720};
+  std::vector<CameraJob> jobs_;  // reused from frame to frame
+  std::size_t jobCount_ = 0;
+  std::vector<ScreenQuad> quads_;
+  std::vector<Step> steps_;
+  std::vector<Billboard> billboards_;
+  std::vector<WorldText> worldTexts_;
+  bool effectsGathered_ = false;
+  UiBatch batch_;
+  RenderStats stats_;
+  FrameHook frameHook_;
+  RenderStats building_;
+};
+
+}  // namespace eng

@@ -1,0 +1,96 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include <cstddef>
+
+#include "engine/render/gl/CameraFrame.h"
+#include "engine/render/gl/RenderStats.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/WorldLook.h"
+
+namespace eng {
+
+MeshPass::MeshPass()
+    : instances_(GlObject::buffer()), program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment) {
+  for (int k = 0; k < InstanceBatches::kShapes; ++k) {
+    Shape& s = shapes_[size_t(k)];
+    PrimitiveGeometry geo = primitiveGeometry(PrimitiveKind(k / 2), k % 2 ? MeshDetail::Coarse : MeshDetail::Full);
+    s.vertexArray = GlObject::vertexArray();
+    s.vertices = GlObject::buffer();
+    s.indices = GlObject::buffer();
+    s.count = GLsizei(geo.indices.size());
+    glBindVertexArray(s.vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, s.vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(geo.vertices.size() * sizeof(Vec3)), geo.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(geo.indices.size() * sizeof(std::uint16_t)), geo.indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    for (GLuint a = 1; a <= 5; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::drawOpaque(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water,
+                          RenderStats& stats) {
+  if (batches.drawn() == 0) return;
+  // All groups in one upload; each draw points its instance attributes at its own range.
+  upload_.clear();
+  for (int g = 0; g < InstanceBatches::kGroups; ++g) {
+    first_[size_t(g)] = upload_.size();
+    upload_.insert(upload_.end(), batches.of(g).begin(), batches.of(g).end());
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(MeshInstance)), upload_.data(), GL_STREAM_DRAW);
+  stats.instances += upload_.size();
+  drawGroups(batches, frame, water, false, stats);
+}
+
+void MeshPass::drawSeeThrough(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water,
+                              RenderStats& stats) {
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  drawGroups(batches, frame, water, true, stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void MeshPass::drawGroups(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water,
+                          bool seeThrough, RenderStats& stats) {
+  bool any = false;
+  for (int g = 0; g < InstanceBatches::kGroups && !any; ++g)
+    any = InstanceBatches::seeThroughGroup(g) == seeThrough && !batches.of(g).empty();
+  if (!any) return;
+  program_.use();
+  setWorldUniforms(program_, frame);
+  program_.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
+  program_.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  for (int g = 0; g < InstanceBatches::kGroups; ++g) {
+    const auto& group = batches.of(g);
+    if (group.empty() || InstanceBatches::seeThroughGroup(g) != seeThrough) continue;
+    const Shape& s = shapes_[size_t(InstanceBatches::shapeOfGroup(g))];
+    glBindVertexArray(s.vertexArray.id());
+    glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
+    const auto base = first_[size_t(g)] * sizeof(MeshInstance);
+    for (GLuint c = 0; c < 4; ++c)
+      glVertexAttribPointer(1 + c, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                            reinterpret_cast<const void*>(base + c * sizeof(Vec4)));
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, color)));
+    // Our triangles turn counter-clockwise about their outward normal in a right-handed sense; the
+    // left-handed view shows them clockwise, and a mirroring scale turns them back.
+    glFrontFace(InstanceBatches::mirroredGroup(g) ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, s.count, GL_UNSIGNED_SHORT, nullptr, GLsizei(group.size()));
+    ++stats.drawCalls;
+  }
+  glFrontFace(GL_CCW);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/InstanceBatches.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+namespace eng {
+
+struct CameraFrame;
+struct RenderStats;
+struct WaterLook;
+
+// Draws a camera's primitives: one cached vertex buffer per shape, and all instances of a shape (and
+// winding) in one instanced call. The opaque ones go first; the see-through ones after the sky and
+// the sea, blended and without writing depth.
+class MeshPass {
+ public:
+  MeshPass();
+  // Uploads the camera's instances and draws the opaque ones.
+  void drawOpaque(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water, RenderStats& stats);
+  // Then, later in the same camera, the see-through ones.
+  void drawSeeThrough(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water,
+                      RenderStats& stats);
+
+ private:
+  struct Shape {
+    GlObject vertexArray;
+    GlObject vertices;
+    GlObject indices;
+    GLsizei count = 0;
+  };
+  std::array<Shape, InstanceBatches::kShapes> shapes_;
+  GlObject instances_;
+  std::vector<MeshInstance> upload_;
+  std::array<size_t, InstanceBatches::kGroups> first_{};
+
+  void drawGroups(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water, bool seeThrough,
+                  RenderStats& stats);
+  ShaderProgram program_;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/gl/TextLayoutCache.h"
+#include "engine/ui/UiElement.h"
+
+namespace eng {
+
+class Engine;
+class FontFace;
+class GlyphAtlas;
+class Slider;
+class UiBatch;
+class UiSystem;
+
+// Turns the user interface's draw list into overlay triangles: images (colour, fill), texts, the
+// looks of pressed and disabled buttons, sliders, and clipping to scroll views. Labels are sized from
+// their font size times the canvas scale times their objects' scale, so the attention pulse grows
+// them too.
+class UiPainter {
+ public:
+  // Without a font, texts are skipped.
+  UiPainter(const FontFace* font, GlyphAtlas* atlas) : font_(font), atlas_(atlas) {}
+
+  void paint(Engine& engine, const UiSystem& ui, UiBatch& out);
+
+ private:
+  void image(const UiElement& e, UiBatch& out) const;
+  void text(const UiElement& e, const UiSystem& ui, UiBatch& out);
+  void slider(const Slider& s, const UiSystem& ui, UiBatch& out) const;
+
+  const FontFace* font_;
+  GlyphAtlas* atlas_;
+  TextLayoutCache texts_;
+};
+
+}  // namespace eng

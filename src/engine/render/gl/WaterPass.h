@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+namespace eng {
+
+struct CameraFrame;
+struct RenderStats;
+struct WorldLook;
+
+// The sea: a grid centred under the camera, fine near it and coarse towards the horizon, its
+// vertices rocked by a few travelling waves; faceted, translucent from above, bright from below.
+class WaterPass {
+ public:
+  WaterPass();
+  void draw(const CameraFrame& frame, const WorldLook& look, double seconds, RenderStats& stats);
+
+ private:
+  GlObject vertexArray_;
+  GlObject vertices_;
+  GlObject indices_;
+  GLsizei indexCount_ = 0;
+  ShaderProgram program_;
+};
+
+}  // namespace eng
