@@ -1,11 +1,15 @@
 #include <variant>
 
 #include "app/Game.h"
+#include "app/BuildList.h"
 #include "app/Options.h"
+#include "app/ValidateLevels.h"
 
 int main(int argc, char** argv) {
   auto parsed = app::parseOptions(argc, argv);
   if (auto* exit = std::get_if<app::ExitNow>(&parsed)) return exit->code;
-  app::Game game(std::get<app::Options>(std::move(parsed)));
+  auto& options = std::get<app::Options>(parsed);
+  if (options.validateLevels) return app::validateLevels(app::assetsDir() / "scenes/Level1.json");
+  app::Game game(std::move(options));
   return game.run();
 }

@@ -1,0 +1,177 @@
+#include "Hud.h"
+
+#include <string>
+
+#include "UiJson.h"
+
+namespace levelgen {
+namespace {
+
+const std::string kMission = kMissionPath;
+
+Json missionCall(const std::string& op) { return call(kMission, "GamePlayController", op); }
+Json inputCall(const std::string& op, Json arg) { return call(kMission, "InputControl", op, std::move(arg)); }
+
+Json hudPanel() {
+  Json hud = panel("MainPanel");
+  hud["components"][1]["fields"]["color"] = "#00000000";
+  Json& objectives = addChild(hud, uiElement("Objectives", {"topLeft", 220, -160, 400, 300}));
+  const char* names[] = {"PeopleLabel", "BirdLabel", "RingLabel", "BoatLabel", "FishLabel"};
+  for (int i = 0; i < 5; ++i)
+    addChild(objectives, label(names[i], {"top", 0, 120.0f - 60.0f * i, 400, 56}, "0/0"));
+  addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
+  addChild(hud, button("PauseButton", {"topRight", -80, -80, 110, 110}, "II", missionCall("OnPause")));
+  Json& controls = addChild(hud, uiElement("Controls", {"stretch", 0, 0, 0, 0}));
+  Json& stick = addChild(controls, uiElement("StickArea", {"bottomLeft", 260, 260, 420, 420}));
+  addComponent(stick, component("Image", {{"color", "#ffffff30"}}));
+  Json& upDown = addChild(controls, uiElement("UpDownControls", {"bottomRight", -180, 330, 160, 360}));
+  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", 1)));
+  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", -1)));
+  addChild(controls, button("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
+                            inputCall("OnSprint", true)));
+  addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
+  return hud;
+}
+
+Json objectivePanel() {
+  Json p = panel("ObjectivePanel");
+  Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1200, 500}, "", 40));
+  addComponent(briefing, component("UITextTypeWriter"));
+  addChild(p, button("OkButton", {"bottom", 0, 160, 300, 120}, "OK", missionCall("OKButton")));
+  return p;
+}
+
+Json pausePanel() {
+  Json p = panel("PausePanel");
+  addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72));
+  addChild(p, button("ResumeButton", {"center", 0, 140, 420, 120}, "Resume", missionCall("OnResume")));
+  addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", missionCall("OnRestart")));
+  addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
+  return p;
+}
+
+Json failPanel() {
+  Json p = panel("FailPanel");
+  addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Level Failed", 72));
+  addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", missionCall("OnRestart")));
+  addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
+  return p;
+}
+
+Json completePanel() {
+  Json p = panel("CompletePanel");
+  addChild(p, label("Title", {"top", 0, -160, 900, 120}, "Level Complete", 72));
+  const char* rows[][2] = {{"LevelScore", "Level score"}, {"DamageScore", "Damage score"}, {"TotalScore", "Total"}};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 180.0f - 100.0f * i;
+    addChild(p, label(std::string(rows[i][0]) + "Caption", {"center", -220, y, 400, 80}, rows[i][1], 44));
+    addChild(p, label(rows[i][0], {"center", 220, y, 300, 80}, "0", 44));
+  }
+  addChild(p, button("MenuButton", {"bottom", -440, 160, 360, 120}, "Menu", missionCall("MainMenu")));
+  addChild(p, button("RestartButton", {"bottom", 0, 160, 360, 120}, "Restart", missionCall("OnRestart")));
+  addChild(p, button("NextButton", {"bottom", 440, 160, 360, 120}, "Next", missionCall("NextLevel")));
+  return p;
+}
+
+// The mission controller hides the two decorations of the banner (child 0, its child 1) once the
+// victory has shown for a while.
+Json victoryPanel() {
+  Json p = panel("VictoryPanel");
+  p["components"][1]["fields"]["color"] = "#00000000";
+  Json& banner = addChild(p, uiElement("Banner", {"center", 0, 120, 1000, 300}));
+  addChild(banner, label("Title", {"center", 0, 0, 1000, 160}, "Victory!", 96));
+  Json& decorations = addChild(banner, uiElement("Decorations", {"stretch", 0, 0, 0, 0}));
+  for (const char* side : {"ConfettiLeft", "ConfettiRight"}) {
+    Json& d = addChild(decorations, uiElement(side, {"center", side[8] == 'L' ? -600.0f : 600.0f, 0, 200, 300}));
+    addComponent(d, component("Image", {{"color", "#ffd040"}}));
+  }
+  return p;
+}
+
+// Offer shows the picture of the shark on offer; the success frame's first child holds one picture
+// per reward index.
+Json newSharkPanel() {
+  constexpr int kPictures = 10;
+  const std::string base = "/Canvas/NewSharkPanel";
+  Json offerPictures = uiElement("Pictures", {"center", 0, 100, 500, 300});
+  Json successPictures = offerPictures;
+  Json sharkRefs = Json::array();
+  for (int i = 0; i < kPictures; ++i) {
+    const std::string name = "Shark" + std::to_string(i);
+    Json picture = uiElement(name, {"stretch", 0, 0, 0, 0});
+    picture["active"] = false;
+    addComponent(picture, component("Image", {{"color", "#6090c0"}}));
+    addChild(offerPictures, picture);
+    addChild(successPictures, picture);
+    sharkRefs.push_back(base + "/Offer/Pictures/" + name);
+  }
+  Json reward = uiElement("RewardProgress", {"bottom", 0, 240, 600, 40});
+  addComponent(reward, component("Image", {{"color", "#40c040"}, {"imageType", "filled"}, {"fillAmount", 0}}));
+
+  Json offer = uiElement("Offer", {"center", 0, 0, 1000, 700});
+  addChild(offer, std::move(offerPictures));
+  addChild(offer, label("Caption", {"top", 0, -60, 900, 80}, "New shark!", 56));
+  addChild(offer, button("WatchButton", {"bottom", -220, 100, 380, 120}, "Watch video",
+                         call(base, "NewSharkUnlock", "OnVideoCalling")));
+  addChild(offer, button("CloseButton", {"bottom", 220, 100, 380, 120}, "No thanks",
+                         call(base, "NewSharkUnlock", "OnClickCloseBtn")));
+  addChild(offer, std::move(reward));
+
+  Json frame = uiElement("Frame", {"stretch", 0, 0, 0, 0});
+  addChild(frame, std::move(successPictures));
+  addChild(frame, button("OkButton", {"bottom", 0, 100, 300, 120}, "OK", call(base, "NewSharkUnlock", "OkButton")));
+  Json success = uiElement("Success", {"center", 0, 0, 1000, 700});
+  success["active"] = false;
+  addChild(success, std::move(frame));
+
+  Json p = panel("NewSharkPanel");
+  addChild(p, std::move(offer));
+  addChild(p, std::move(success));
+  addComponent(p, component("NewSharkUnlock", {{"shark", sharkRefs},
+                                               {"startsObj", base + "/Offer"},
+                                               {"rewardObjt", base + "/Offer/RewardProgress"},
+                                               {"succesPaanel", base + "/Success"}}));
+  return p;
+}
+
+Json rateUsPanel() {
+  const std::string self = "/Canvas/RateUsPanel";
+  Json p = panel("RateUsPanel");
+  addComponent(p, component("RateUsScript"));
+  addChild(p, label("Question", {"center", 0, 160, 1000, 120}, "Enjoying the hunt? Rate us!", 56));
+  addChild(p, button("RateButton", {"center", -440, -80, 360, 120}, "Rate", call(self, "RateUsScript", "Rate")));
+  addChild(p, button("LaterButton", {"center", 0, -80, 360, 120}, "Later", call(self, "RateUsScript", "Later")));
+  addChild(p, button("NeverButton", {"center", 440, -80, 360, 120}, "Never", call(self, "RateUsScript", "Never")));
+  return p;
+}
+
+Json loadingPanel() {
+  Json p = panel("LoadingPanel");
+  p["components"][1]["fields"]["color"] = "#05182a";
+  addChild(p, label("Caption", {"center", 0, 120, 800, 100}, "Loading...", 56));
+  Json& bar = addChild(p, uiElement("Bar", {"center", 0, -40, 900, 50}));
+  addComponent(bar, component("Image", {{"color", "#3aa0e0"}, {"imageType", "filled"}, {"fillAmount", 0}}));
+  addComponent(p, component("Loading", {{"bar", "/Canvas/LoadingPanel/Bar"}}));
+  return p;
+}
+
+Json scorePopUp() {
+  Json s = label("ScoreText", {"center", 0, 220, 600, 100}, "+100", 64);
+  s["active"] = false;
+  addComponent(s, component("AutoHide", {{"delay", 1}}));
+  return s;
+}
+
+}  // namespace
+
+Json buildCanvas() {
+  Json canvas = object("Canvas");
+  addComponent(canvas, component("Canvas", {{"referenceSize", Json::array({1920, 1080})}, {"match", 0.5}}));
+  addComponent(canvas, component("UiRect", {{"anchor", "stretch"}}));
+  for (Json child : {hudPanel(), objectivePanel(), pausePanel(), failPanel(), completePanel(), victoryPanel(),
+                     newSharkPanel(), rateUsPanel(), loadingPanel(), scorePopUp()})
+    addChild(canvas, std::move(child));
+  return canvas;
+}
+
+}  // namespace levelgen

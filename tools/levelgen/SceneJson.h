@@ -1,0 +1,30 @@
+#pragma once
+// Small builders for scene-file JSON, so the generator reads as a description of the scene.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace levelgen {
+
+using Json = nlohmann::ordered_json;
+
+struct V3 {
+  float x = 0, y = 0, z = 0;
+};
+
+Json vec(V3 v);
+Json object(const std::string& name, V3 position = {});
+Json prefab(const std::string& file, const std::string& name, V3 position = {});
+Json component(const std::string& type, Json fields = Json::object());
+Json& addChild(Json& parent, Json child);
+Json& addComponent(Json& object, Json comp);
+Json pathList(const std::vector<std::string>& paths);
+
+// One button or slider event: {"target", "component", "op"[, "arg"]}.
+Json call(const std::string& target, const std::string& type, const std::string& op, Json arg = nullptr);
+
+// Euler angles (degrees) that turn +Z at `from` toward `to`.
+V3 lookAt(V3 from, V3 to);
+
+}  // namespace levelgen

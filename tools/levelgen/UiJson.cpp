@@ -1,0 +1,36 @@
+#include "UiJson.h"
+
+namespace levelgen {
+
+Json uiElement(const std::string& name, const Rect& rect) {
+  Json o = object(name);
+  addComponent(o, component("UiRect", {{"anchor", rect.anchor},
+                                       {"position", Json::array({rect.x, rect.y})},
+                                       {"size", Json::array({rect.w, rect.h})}}));
+  return o;
+}
+
+Json label(const std::string& name, const Rect& rect, const std::string& text, int fontSize,
+           const std::string& alignment) {
+  Json o = uiElement(name, rect);
+  addComponent(o, component("Text", {{"text", text}, {"fontSize", fontSize}, {"color", "#ffffff"}, {"alignment", alignment}}));
+  return o;
+}
+
+Json panel(const std::string& name, bool visible) {
+  Json o = object(name);
+  if (!visible) o["active"] = false;
+  addComponent(o, component("UiRect", {{"anchor", "stretch"}}));
+  addComponent(o, component("Image", {{"color", "#0a2a40c0"}}));
+  return o;
+}
+
+Json button(const std::string& name, const Rect& rect, const std::string& caption, Json onClick) {
+  Json o = uiElement(name, rect);
+  addComponent(o, component("Image", {{"color", "#f0a020"}}));
+  addComponent(o, component("Button", {{"onClick", std::move(onClick)}}));
+  addChild(o, label("Caption", {"stretch", 0, 0, 0, 0}, caption, 32, "center"));
+  return o;
+}
+
+}  // namespace levelgen

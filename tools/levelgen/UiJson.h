@@ -1,0 +1,21 @@
+#pragma once
+// Canvas elements: a rectangle, a label, a framed panel and a button with its click event.
+#include <string>
+
+#include "SceneJson.h"
+
+namespace levelgen {
+
+struct Rect {
+  std::string anchor = "center";
+  float x = 0, y = 0, w = 100, h = 100;
+};
+
+Json uiElement(const std::string& name, const Rect& rect);
+Json label(const std::string& name, const Rect& rect, const std::string& text, int fontSize = 36,
+           const std::string& alignment = "left");
+// Full-screen, dimmed backdrop; starts hidden unless `visible`.
+Json panel(const std::string& name, bool visible = false);
+Json button(const std::string& name, const Rect& rect, const std::string& caption, Json onClick);
+
+}  // namespace levelgen

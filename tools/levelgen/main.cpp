@@ -1,0 +1,33 @@
+// Writes assets/scenes/Level1.json after checking its levels. Usage: levelgen <assets folder>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "Level1Scene.h"
+#include "LevelValidator.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: levelgen <assets folder>\n";
+    return 2;
+  }
+  const std::filesystem::path out = std::filesystem::path(argv[1]) / "scenes" / "Level1.json";
+  const levelgen::Json scene = levelgen::buildLevel1Scene();
+  // Never ship a scene whose levels cannot be won.
+  bool allOk = true;
+  for (const levelgen::LevelVerdict& v : levelgen::validateLevels(scene))
+    if (!v.ok()) {
+      std::cerr << v.line() << '\n';
+      allOk = false;
+    }
+  if (!allOk) return 2;
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << scene.dump(1) << '\n';
+  file.close();
+  if (!file) {
+    std::cerr << "levelgen: could not write " << out << '\n';
+    return 1;
+  }
+  std::cout << "wrote " << out.string() << '\n';
+  return 0;
+}
