@@ -7,7 +7,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target sharkgame
 exe=build/release/sharkgame
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: running the headless demo instead."
+  echo "No display found: playing headless for 600 frames instead."
   exec "$exe" --headless --frames 600 "$@"
 fi
 exec "$exe" "$@"

@@ -3,7 +3,6 @@
 #include "ads/AdsTypes.h"
 #include "ads/AppServicesScript.h"
 #include "app/LoadSceneOnStart.h"
-#include "app/demo/DemoTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
@@ -36,7 +35,6 @@ void registerGameTypes(eng::TypeRegistry& types) {
   registerAdsTypes(types);
   types.add<AppServicesScript>();
   types.add<LoadSceneOnStart>();
-  registerDemoTypes(types);
 }
 
 }  // namespace app

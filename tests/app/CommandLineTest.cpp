@@ -34,7 +34,7 @@ TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
   auto dir = freshDir("report");
   auto report = dir / "r.json";
   auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "180", "--report",
-                    report.string()},
+                    report.string(), "--dump-prefs"},
                    dir);
   ASSERT_EQ(r.code, 0) << r.err;
   auto j = nlohmann::json::parse(apptest::slurp(report));
@@ -47,7 +47,7 @@ TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
   EXPECT_EQ(j["constant"]["CurrentLevelNo"], 1);
   EXPECT_TRUE(j["constant"].contains("isMoveToLevelSelection"));
   EXPECT_GT(j["peakRssMb"].get<double>(), 0);
-  EXPECT_NE(r.err.find("Demo wave 1"), std::string::npos) << "the demo's timed sequence ran";
+  EXPECT_EQ(nlohmann::json::parse(r.out)["RateUs"]["value"], "no") << "the start-up scene wrote the first-run keys";
 }
 
 TEST(CommandLineTest, ModeAndLevelAreStoredAndReadBackByTheNextRun) {
@@ -123,11 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown_type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                  "/objects/0/components/0/type"},
         BadScene{"wrong_field_type",
-                 R"({"objects": [{"name": "A", "components": [{"type": "DemoMover", "fields": {"radius": "far"}}]}]})",
-                 "/objects/0/components/0/fields/radius"},
+                 R"({"objects": [{"name": "A", "components": [{"type": "AutoHide", "fields": {"delay": "soon"}}]}]})",
+                 "/objects/0/components/0/fields/delay"},
         BadScene{"dangling_reference",
-                 R"({"objects": [{"name": "A", "components": [{"type": "DemoBeacon", "fields": {"light": "/Nowhere"}}]}]})",
-                 "/objects/0/components/0/fields/light"}),
+                 R"({"objects": [{"name": "A", "components": [{"type": "pauseScript", "fields": {"pPanel": "/Nowhere"}}]}]})",
+                 "/objects/0/components/0/fields/pPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

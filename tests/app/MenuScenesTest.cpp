@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "RunProgram.h"
+#include "ads/AdsUnitClass.h"
+#include "app/BuildList.h"
+#include "app/EngineSystems.h"
+#include "app/GameTypes.h"
+#include "engine/ads/AdsSandbox.h"
+#include "engine/core/Core.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "menus/UserPreferences.h"
+
+using apptest::freshDir;
+using apptest::runGame;
+
+namespace {
+
+// Each menu scene loads in the real game and runs without a person: nothing in it points at a missing
+// object, a wrong field or an unknown operation, and it stays put until a button is pressed.
+TEST(MenuScenesTest, EachMenuSceneLoadsAndRunsHeadless) {
+  for (const std::string scene : {"MainMenu", "SharkSelection", "LevelSelection"}) {
+    auto dir = freshDir("menu-" + scene);
+    auto report = dir / "r.json";
+    auto r = runGame({"--headless", "--scene", scene, "--frames", "300", "--data-dir", (dir / "data").string(),
+                      "--date", "2026-12-30", "--report", report.string()},
+                     dir);
+    ASSERT_EQ(r.code, 0) << scene << ": " << r.err;
+    EXPECT_EQ(r.err.find("error"), std::string::npos) << scene << ": " << r.err;
+    auto j = nlohmann::json::parse(apptest::slurp(report));
+    EXPECT_EQ(j.value("scene", ""), scene);
+    EXPECT_EQ(j.value("frames", 0), 300);
+  }
+}
+
+// The game's own engine set-up and shipped scenes, pressed through by button name as a player would.
+class MenuPath : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 0.02;
+
+  void SetUp() override {
+    const auto assets = std::filesystem::path(SHARK_TEST_DIR) / ".." / "assets";
+    dir_ = freshDir("menu-path");
+    engine_.log().setStderr(false);
+    engine_.log().startCapture();
+    std::filesystem::create_directories(dir_ / "data");
+    engine_.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir_ / "data/prefs.db", nullptr), engine_.log()));
+    app::addEngineSystems(engine_, {dir_ / "data", assets, ""});
+    app::registerGameTypes(engine_.types());
+    std::string error;
+    eng::AdsSandbox::install(engine_);
+    ASSERT_TRUE(AdsUnitClass::load(assets / "config/ads_units.json", error)) << error;
+    ASSERT_TRUE(UserPreferences::load(assets / "config/links.json", error)) << error;
+    loader_ = std::make_unique<eng::SceneLoader>(engine_, assets);
+    engine_.scenes().setBuildList(app::buildList());
+    loader_->install(engine_.scenes());
+    engine_.date().setOverride({2026, 12, 30});
+  }
+  void TearDown() override { loader_.reset(); }
+
+  std::string scene() { return engine_.activeScene() ? engine_.activeScene()->name() : ""; }
+  void seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s / kFrame); ++i) engine_.frame(kFrame);
+  }
+  bool press(const std::string& path) { return engine_.system<eng::UiSystem>()->click(path); }
+  bool shown(const std::string& path) {
+    eng::GameObject* o = engine_.activeScene()->find(path);
+    return o && o->activeInHierarchy();
+  }
+
+  std::filesystem::path dir_;
+  eng::Engine engine_;
+  std::unique_ptr<eng::SceneLoader> loader_;
+};
+
+TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
+  engine_.scenes().loadNow("MainMenu");
+  seconds(0.5);
+  ASSERT_TRUE(shown("/Canvas/RewardPanel")) << "a first run opens the daily reward";
+  ASSERT_TRUE(press("/Canvas/RewardPanel/Claim"));
+  seconds(4);
+  ASSERT_FALSE(shown("/Canvas/RewardPanel"));
+  ASSERT_TRUE(press("/Canvas/MainPanel/playBtn"));
+  seconds(0.8);
+  EXPECT_FLOAT_EQ(engine_.activeScene()->find("/Canvas/MainPanel")->transform().localScale().x, 0)
+      << "the main panel's clip takes it off screen";
+  seconds(0.7);
+  EXPECT_TRUE(shown("/Canvas/LoadingPanel")) << "the panel slides out, then the loading panel opens";
+  seconds(5);
+  ASSERT_EQ(scene(), "SharkSelection");
+
+  seconds(0.5);
+  ASSERT_TRUE(press("/Canvas/Next"));
+  seconds(0.5);
+  EXPECT_TRUE(shown("/Canvas/Loading"));
+  seconds(5);
+  ASSERT_EQ(scene(), "LevelSelection");
+
+  seconds(0.5);
+  ASSERT_TRUE(shown("/Canvas/ModePanel"));
+  ASSERT_TRUE(press("/Canvas/ModePanel/Buttons/hunting"));
+  seconds(1);
+  EXPECT_TRUE(shown("/Canvas/HuntingLevels"));
+  EXPECT_TRUE(shown("/Canvas/HuntingLevels/List/Content/Level1"));
+  EXPECT_FALSE(shown("/Canvas/HuntingLevels/List/Content/Level1/Lock"));
+  EXPECT_TRUE(shown("/Canvas/HuntingLevels/List/Content/Level2/Lock"));
+  ASSERT_TRUE(press("/Canvas/HuntingLevels/Next"));
+  seconds(0.5);
+  EXPECT_TRUE(shown("/Canvas/Loading")) << "the level's loading panel opens on the way into play";
+  seconds(3);
+  EXPECT_EQ(scene(), "Level1");
+  for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
+}
+
+// The shop's stand holds one model per shark for sale; browsing shows one at a time with its figures.
+TEST_F(MenuPath, ShopBrowsesTheSevenSharksOnTheStand) {
+  engine_.scenes().loadNow("SharkSelection");
+  seconds(0.5);
+  const std::string stand = "/Stand/Turntable/Shark";
+  EXPECT_TRUE(shown(stand + "1"));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(press("/Canvas/Right"));
+  seconds(0.1);
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 4) << "shark " << n;
+  EXPECT_TRUE(shown("/Canvas/Lock"));
+  EXPECT_EQ(engine_.activeScene()->find("/Canvas/Price")->getComponent<eng::Text>()->text(), "16000");
+  for (int i = 0; i < 6; ++i) press("/Canvas/Right");
+  seconds(0.1);
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 7) << "the list ends at shark 7";
+  for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "LevelSelectionScene.h"
+
+#include <string>
+
+#include "Backdrop.h"
+#include "Ui.h"
+
+namespace menugen {
+namespace {
+
+constexpr int kLevelButtons = 20;
+constexpr float kLevelPitch = 200;
+constexpr float kListWidth = 1100;
+constexpr float kContentWidth = kLevelButtons * kLevelPitch;
+
+// A level button: a lock mark over it and a selection mark, both children the panel switches.
+json levelButton(const std::string& panel, int n) {
+  json b = button("Level" + std::to_string(n), {0, 0, 180, 180}, std::to_string(n),
+                  {call(panel, "LevelManager", "OnClickLevel", n)}, "#1f7fd0");
+  b["components"][0] = {{"type", "UiRect"},
+                        {"fields", {{"anchor", "left"}, {"pivot", {0, 0.5}},
+                                    {"position", {10 + (n - 1) * kLevelPitch, 0}}, {"size", {180, 180}}}}};
+  json lock = object("Lock", {rect({0, 0, 180, 180}), {{"type", "Image"}, {"fields", {{"color", "#1b1b1bcc"}}}}},
+                     {label("LockText", {0, 0, 180, 60}, "LOCKED", 28, "#ff6b6b")});
+  json selected = image("Selected", {0, -100, 180, 16}, "#ffcc33");
+  selected["active"] = false;
+  b["children"].push_back(lock);
+  b["children"].push_back(selected);
+  return b;
+}
+
+json levelPanel(const std::string& name, const std::string& title) {
+  const std::string self = "/Canvas/" + name;
+  const std::string content = self + "/List/Content";
+  json levels = json::array(), buttons = json::array(), locks = json::array(), marks = json::array();
+  for (int n = 1; n <= kLevelButtons; ++n) {
+    const std::string path = content + "/Level" + std::to_string(n);
+    buttons.push_back(levelButton(self, n));
+    levels.push_back(path);
+    locks.push_back(path + "/Lock");
+    marks.push_back(path + "/Selected");
+  }
+  json manager = {{"type", "LevelManager"},
+                  {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/Loading"},
+                              {"level", levels}, {"lockImg", locks}, {"replaceImage", marks},
+                              {"_next", self + "/Next"}, {"myScrollView", self + "/List"}}}};
+  json contentObject = object("Content", {{{"type", "UiRect"},
+                                           {"fields", {{"anchor", {{"min", {0, 0}}, {"max", {0, 1}}}},
+                                                       {"pivot", {0, 0.5}}, {"size", {kContentWidth, 0}}}}}},
+                              buttons);
+  json list = object("List",
+                     {{{"type", "UiRect"}, {"fields", {{"size", {kListWidth, 220}}}}},
+                      {{"type", "Image"}, {"fields", {{"color", "#00000055"}}}},
+                      {{"type", "ScrollView"},
+                       {"fields", {{"content", content}, {"horizontal", true}, {"vertical", false},
+                                   {"horizontalPosition", 0}}}}},
+                     {contentObject});
+  return panel(name, false,
+               {label("Title", {0, -70, 900, 100, "top"}, title, 64), list,
+                button("Next", {-160, 80, 260, 90, "bottomRight"}, "PLAY", {call(self, "LevelManager", "NextButton")}, "#2e9e4f"),
+                button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(self, "LevelManager", "BackButton")}, "#c0392b"),
+                button("Right", {-60, 0, 90, 120, "right"}, ">", {call(self, "LevelManager", "_OnRight")}),
+                button("Left", {60, 0, 90, 120, "left"}, "<", {call(self, "LevelManager", "_OnLeft")})},
+               {manager}, "#02162a99");
+}
+
+// A mode button: its first child is the selection mark the panel shows on the choice.
+json modeButton(const std::string& name, const std::string& caption, float x) {
+  json b = button(name, {x, 0, 300, 300}, "",
+                  {call("/Canvas/ModePanel", "modeSelection", "_OnModeHandler", {{"object", "/Canvas/ModePanel/Buttons/" + name}})},
+                  "#1f7fd0");
+  json mark = image("Mark", {0, -170, 300, 16}, "#ffcc33");
+  mark["active"] = false;
+  b["children"] = {mark, label("Caption", {0, 0, 300, 80}, caption, 40)};
+  return b;
+}
+
+// The panel's first three children are the parts it hides while the level panel opens.
+json modePanel() {
+  json selection = {{"type", "modeSelection"},
+                    {"fields", {{"modeButton", {"/Canvas/ModePanel/Buttons/hunting", "/Canvas/ModePanel/Buttons/fun",
+                                                "/Canvas/ModePanel/Buttons/free"}},
+                                {"nextPanel", {"/Canvas/HuntingLevels", "/Canvas/FunLevels", "/Canvas/FreePanel"}},
+                                {"loadingPanel", "/Canvas/Loading"}}}};
+  json buttons = object("Buttons", json::array(),
+                        {modeButton("hunting", "HUNTING", -360), modeButton("fun", "FUN", 0), modeButton("free", "FREE", 360)});
+  json footer = object("Footer", json::array(),
+                       {button("ModeBack", {100, -60, 160, 80, "topLeft"}, "BACK",
+                               {call("/Canvas/ModePanel", "modeSelection", "_OnBack")}, "#c0392b")});
+  return panel("ModePanel", true, {label("Title", {0, -70, 900, 100, "top"}, "SELECT MODE", 64), buttons, footer},
+               {selection}, "#02162a99");
+}
+
+// Free mode has no levels: one button opens the loading panel, which goes to the free-mode scene.
+json freePanel() {
+  json play = button("Play", {0, -40, 320, 110}, "PLAY",
+                     {call("/Canvas/FreePanel/Play", "LoadLevelOnClick", "NextLevel")}, "#2e9e4f");
+  play["components"].push_back({{"type", "LoadLevelOnClick"}, {"fields", {{"loadingPanel", "/Canvas/Loading"}}}});
+  return panel("FreePanel", false,
+               {label("Title", {0, -70, 900, 100, "top"}, "FREE MODE", 64),
+                label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play},
+               json::array(), "#02162a99");
+}
+
+}  // namespace
+
+json levelSelectionScene() {
+  json canvas = object("Canvas",
+                       {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}},
+                        {{"type", "ObjectActive"}, {"fields", {{"Obj", {"/Canvas/ModePanel", "/Canvas/HuntingLevels"}}}}}},
+                       {modePanel(), levelPanel("HuntingLevels", "HUNTING LEVELS"), levelPanel("FunLevels", "FUN LEVELS"),
+                        freePanel(), loadingPanel("Loading", "Level1", 2)});
+  return {{"name", "LevelSelection"}, {"objects", {soundManager(), seaBackdrop(), canvas}}};
+}
+
+}  // namespace menugen

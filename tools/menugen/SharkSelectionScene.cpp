@@ -1,0 +1,98 @@
+#include "SharkSelectionScene.h"
+
+#include <string>
+
+#include "Backdrop.h"
+#include "Ui.h"
+
+namespace menugen {
+namespace {
+
+// Seven sharks are for sale; the shop's own price list ends there too.
+constexpr int kSharks = 7;
+
+struct Skin {
+  const char* skin;
+  const char* belly;
+  const char* fins;
+};
+constexpr Skin kSkins[kSharks] = {
+    {"#6f8796", "#e8eef0", "#566d7b"}, {"#3f5f7f", "#dfe8ee", "#2f4a63"}, {"#8a6f4e", "#efe3cf", "#6d5539"},
+    {"#4c4c55", "#d9d9df", "#2c2c33"}, {"#2f7f6f", "#d9f0e8", "#205a4e"}, {"#8c2f2f", "#f2dede", "#641f1f"},
+    {"#c9a227", "#fff4cc", "#8d7014"}};
+
+// A display-only shark: meshes and nothing of the gameplay shark's physics, input or animator.
+json displayShark(int number) {
+  const Skin& s = kSkins[number - 1];
+  json shark = object("Shark" + std::to_string(number), json::array(),
+                      {mesh("Body", "capsule", s.skin, {0, 0, 0}, {0.9, 2.6, 0.8}, {90, 0, 0}),
+                       mesh("Belly", "capsule", s.belly, {0, -0.22, 0.1}, {0.7, 2.1, 0.5}, {90, 0, 0}),
+                       mesh("Dorsal", "cone", s.fins, {0, 0.75, 0.1}, {0.25, 0.7, 0.5}),
+                       mesh("Tail", "cone", s.fins, {0, 0.2, -1.6}, {0.2, 0.9, 0.6}, {-30, 0, 0}),
+                       mesh("FinLeft", "cone", s.fins, {-0.55, -0.25, 0.4}, {0.15, 0.5, 0.4}, {0, 0, 60}),
+                       mesh("FinRight", "cone", s.fins, {0.55, -0.25, 0.4}, {0.15, 0.5, 0.4}, {0, 0, -60})});
+  shark["active"] = number == 1;
+  return shark;
+}
+
+json stand() {
+  json spin = {{"type", "LegacyAnimation"},
+               {"fields", {{"clip", "Turn"}, {"playAutomatically", true},
+                           {"clips", {{{"name", "Turn"}, {"length", 8}, {"wrap", "loop"},
+                                       {"tracks", {{{"property", "rotation"},
+                                                    {"keys", {{{"t", 0}, {"v", {0, 0, 0}}},
+                                                              {{"t", 4}, {"v", {0, 180, 0}}},
+                                                              {{"t", 8}, {"v", {0, 360, 0}}}}}}}}}}}}}};
+  json sharks = json::array();
+  for (int n = 1; n <= kSharks; ++n) sharks.push_back(displayShark(n));
+  json turntable = object("Turntable", {spin}, sharks);
+  turntable["position"] = {0, 0.6, 0};
+  json base = mesh("Base", "cylinder", "#d8c9a3", {0, -0.6, 0}, {4, 0.3, 4});
+  json o = object("Stand", json::array(), {base, turntable});
+  o["position"] = {2, -1, 2};
+  return o;
+}
+
+json rating(const std::string& name, const std::string& caption, float y) {
+  return object(name + "Row", json::array(),
+                {label(name + "Caption", {140, y, 220, 60, "left"}, caption, 34, "#bfe6ff"),
+                 label(name, {330, y, 140, 60, "left"}, "0", 34, "#ffffff")});
+}
+
+}  // namespace
+
+json sharkSelectionScene() {
+  const std::string shop = "/Shop";
+  json models = json::array();
+  for (int n = 1; n <= kSharks; ++n) models.push_back("/Stand/Turntable/Shark" + std::to_string(n));
+  json selection = {{"type", "PlayerSelection"},
+                    {"fields", {{"bikeArr", models},
+                                {"bSpecArr", {"/Canvas/Ratings/SpeedRow/Speed", "/Canvas/Ratings/KillRow/Kill",
+                                              "/Canvas/Ratings/ImmunityRow/Immunity"}},
+                                {"_nextBtn", "/Canvas/Next"}, {"_buyBtn", "/Canvas/Buy"},
+                                {"loadingPanel", "/Canvas/Loading"}, {"bikePrice", "/Canvas/Price"},
+                                {"lockImage", "/Canvas/Lock"}, {"leftBtn", "/Canvas/Left"},
+                                {"rightBtn", "/Canvas/Right"}}}};
+  json wallet = object("Wallet", {rect({-200, -50, 320, 70, "topRight"}),
+                                  {{"type", "Text"},
+                                   {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
+                                  {{"type", "CashCalculate"}}});
+  json lock = object("Lock", json::array(),
+                     {image("Shackle", {160, 60, 90, 110}, "#3a3a3acc"), label("LockText", {160, 60, 200, 60}, "LOCKED", 36, "#ff6b6b")});
+  json ratings = object("Ratings", json::array(),
+                        {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
+  json canvas = object(
+      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
+      {label("Title", {0, -60, 800, 100, "top"}, "SELECT YOUR SHARK", 64, "#ffffff"), ratings,
+       label("Price", {160, -60, 300, 70}, "", 44, "#ffd84a"), lock,
+       button("Buy", {160, -160, 260, 90}, "BUY", json::array(), "#f08a1c"),
+       button("Next", {-160, 80, 260, 90, "bottomRight"}, "NEXT", {call(shop, "PlayerSelection", "OnNext")}, "#2e9e4f"),
+       button("Left", {-60, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
+       button("Right", {380, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
+       button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
+       wallet, loadingPanel("Loading", "LevelSelection", 2)});
+  return {{"name", "SharkSelection"},
+          {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};
+}
+
+}  // namespace menugen

@@ -1,0 +1,34 @@
+#pragma once
+// Small builders for the scene JSON the menus share: UI rects, labels, buttons, panels.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace menugen {
+
+using nlohmann::json;
+
+struct Box {
+  float x = 0, y = 0, w = 100, h = 100;
+  const char* anchor = "center";
+};
+
+json rect(const Box& b);
+json object(const std::string& name, json components = json::array(), json children = json::array());
+json image(const std::string& name, const Box& b, const std::string& color);
+json label(const std::string& name, const Box& b, const std::string& text, int size = 36,
+           const std::string& color = "#ffffff");
+// One onClick call; `arg` null leaves it out.
+json call(const std::string& target, const std::string& type, const std::string& op, json arg = nullptr);
+// A button with a coloured face and a caption; `calls` is the onClick list.
+json button(const std::string& name, const Box& b, const std::string& caption, json calls,
+            const std::string& color = "#1f7fd0");
+// A full-screen panel with a darkened backing.
+json panel(const std::string& name, bool active, json children, json components = json::array(),
+           const std::string& color = "#04213acc");
+// A world object drawn as one coloured primitive.
+json mesh(const std::string& name, const char* primitive, const std::string& color, json position, json scale,
+          json rotation = {0, 0, 0});
+// A LoadingScreen1 panel under /Canvas filling over `seconds` and then loading `target`.
+json loadingPanel(const std::string& name, const std::string& target, float seconds);
+
+}  // namespace menugen
