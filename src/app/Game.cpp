@@ -36,6 +36,7 @@ int Game::run() {
   if (!setUpAds()) return 2;
   registerGameTypes(engine_.types());
   if (!loadFirstScene()) return 2;
+  if (options_.autoplay) pilot_ = std::make_unique<AutoplayPilot>(engine_);
   playFrames();
   return finish();
 }
@@ -142,14 +143,17 @@ void Game::playFrames() {
   }
   double dt = options_.fixedDt.value_or(kHeadlessFrameTime);
   auto start = Clock::now();
-  while (!engine_.quitRequested() && (!options_.frames || summary_.frames < *options_.frames)) {
+  while (!engine_.quitRequested() && (!options_.frames || summary_.frames < *options_.frames) && pilotWantsMore()) {
     auto t0 = Clock::now();
+    if (pilot_) pilot_->beforeFrame();
     engine_.frame(dt);
     summary_.frameTimes.add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     ++summary_.frames;
   }
   summary_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+bool Game::pilotWantsMore() { return !pilot_ || !pilot_->done(); }
 
 int Game::finish() {
   prefs_->store().sync();

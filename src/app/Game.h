@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/AutoplayPilot.h"
 #include "app/EngineSystems.h"
 #include "app/InputDevices.h"
 #include "app/Options.h"
@@ -33,6 +34,8 @@ class Game {
   void openWindow();
   Backends windowBackends();
   void playFrames();
+  // False once the pilot's level is won and credited.
+  bool pilotWantsMore();
   int finish();
 
   Options options_;
@@ -43,6 +46,7 @@ class Game {
   std::filesystem::path dataDir_;
   eng::Prefs* prefs_ = nullptr;
   std::unique_ptr<eng::SceneLoader> loader_;
+  std::unique_ptr<AutoplayPilot> pilot_;
   std::unique_ptr<InputDevices> inputDevices_;  // goes first: it unhooks itself from the window
   RunSummary summary_;
   bool screenshotWritten_ = false;

@@ -29,6 +29,7 @@ void addOptions(CLI::App& cli, Options& o) {
   });
   cli.add_option("--report", o.report, "Write a JSON report at exit");
   cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key as JSON at exit");
+  cli.add_flag("--autoplay", o.autoplay, "Let the pilot play the level; the run ends once it is won");
   cli.add_flag("--validate-levels", o.validateLevels, "Check every level group of the gameplay scene and exit");
   cli.add_option("--remote-config", o.remoteConfig, "Where the remote settings come from: http(s) URL or file:PATH");
   cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency and failures of the sandbox ads network (JSON)");

@@ -20,6 +20,7 @@ struct Options {
   std::string date;
   std::string report;
   bool dumpPrefs = false;
+  bool autoplay = false;
   bool validateLevels = false;
   std::string remoteConfig;
   std::string adsSandbox;

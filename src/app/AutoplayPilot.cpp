@@ -1,0 +1,194 @@
+#include "app/AutoplayPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UiSystem.h"
+#include "mission/MissionOutcome.h"
+#include "shark/SharkController.h"
+#include "state/Constant.h"
+#include "world/BoatAttckScript.h"
+#include "world/FishKill.h"
+#include "world/HumanEat.h"
+#include "world/HumanEatNew.h"
+#include "world/HumanKill.h"
+#include "world/RingCollection.h"
+
+namespace app {
+
+namespace {
+constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
+// The shark's yaw command grows by this much per frame of full stick while the pointer is held.
+constexpr float kYawPerFrame = 0.1f;
+// Heading error (degrees) that asks for a full turn.
+constexpr float kFullTurnError = 25.f;
+constexpr float kPitchDeadBand = 3.f;
+constexpr float kMaxElevation = 40.f;
+// Close enough that the mouth should have reached it: if the target is still there, try another.
+constexpr float kReachDistance = 2.5f;
+constexpr double kChaseLimit = 40;
+constexpr double kRestTime = 15;
+// Where the pilot's finger rests: clear of the HUD buttons.
+constexpr eng::Vec2 kFingerAt{640, 300};
+
+// Prey that was taken switches its colliders off.
+bool canBeTaken(const eng::GameObject& o) {
+  for (eng::Collider* c : o.getComponents<eng::Collider>())
+    if (c->isEnabled()) return true;
+  return false;
+}
+
+float wrapDegrees(float a) {
+  a = std::fmod(a + 180.f, 360.f);
+  if (a < 0) a += 360.f;
+  return a - 180.f;
+}
+
+template <class T>
+void addObjects(const eng::Engine& engine, std::vector<eng::GameObject*>& out, const char* tag = nullptr,
+                bool exceptTag = false) {
+  for (T* c : engine.findAll<T>()) {
+    eng::GameObject& o = c->gameObject();
+    if (!o.activeInHierarchy() || o.destroyPending() || !canBeTaken(o)) continue;
+    if (tag && (o.compareTag(tag) != !exceptTag)) continue;
+    out.push_back(&o);
+  }
+}
+}  // namespace
+
+bool AutoplayPilot::done() const {
+  const auto* outcome = engine_.system<MissionOutcome>();
+  return outcome && outcome->levelWon();
+}
+
+void AutoplayPilot::beforeFrame() {
+  answerPanels();
+  SharkController* shark = engine_.findFirst<SharkController>();
+  eng::Scene* scene = engine_.activeScene();
+  eng::GameObject* hud = scene ? scene->find("/Canvas/MainPanel") : nullptr;
+  if (!shark || !hud || !hud->activeInHierarchy() || Constant::isGameComplete) {
+    holdPointer(false);
+    return;
+  }
+  steer(*shark);
+}
+
+void AutoplayPilot::answerPanels() {
+  clickIfShown("/Canvas/ObjectivePanel/OkButton");
+  clickIfShown("/Canvas/NewSharkPanel/Offer/CloseButton");
+  clickIfShown("/Canvas/RateUsPanel/LaterButton");
+}
+
+bool AutoplayPilot::clickIfShown(const char* path) {
+  eng::Scene* scene = engine_.activeScene();
+  eng::GameObject* button = scene ? scene->find(path) : nullptr;
+  if (!button || !button->activeInHierarchy()) return false;
+  auto* ui = engine_.system<eng::UiSystem>();
+  return ui && ui->click(path);
+}
+
+void AutoplayPilot::holdPointer(bool held) {
+  auto* input = engine_.system<eng::Input>();
+  if (!input || held == pointerHeld_) return;
+  if (held)
+    input->pressPointer(kFingerAt, 0);
+  else
+    input->releaseAll();
+  pointerHeld_ = held;
+}
+
+std::vector<eng::GameObject*> AutoplayPilot::remainingTargets() const {
+  std::vector<eng::GameObject*> out;
+  if (Constant::currentHumanKill < Constant::totalHunmanKill) {
+    addObjects<HumanEatNew>(engine_, out);
+    addObjects<HumanEat>(engine_, out, "Bird", true);
+    addObjects<HumanKill>(engine_, out);
+  }
+  if (Constant::currentBirdKill < Constant::totalBirdsKill) addObjects<HumanEat>(engine_, out, "Bird");
+  if (Constant::currentRingCount < Constant::totalRingCount) addObjects<RingCollection>(engine_, out);
+  if (Constant::currentBoatDestroy < Constant::totalBoatDestoy) addObjects<BoatAttckScript>(engine_, out);
+  if (Constant::currentFishesEat < Constant::totalFishesEat) addObjects<FishKill>(engine_, out);
+  return out;
+}
+
+eng::GameObject* AutoplayPilot::nearest(const std::vector<eng::GameObject*>& targets, eng::Vec3 from) const {
+  const double now = engine_.time().unscaledTime();
+  eng::GameObject* best = nullptr;
+  float bestDistance = 0;
+  for (eng::GameObject* t : targets) {
+    auto rest = resting_.find(t);
+    if (rest != resting_.end() && rest->second > now) continue;
+    float d = glm::length(t->transform().position() - from);
+    if (!best || d < bestDistance) {
+      best = t;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void AutoplayPilot::steer(SharkController& shark) {
+  const eng::Vec3 at = shark.gameObject().transform().position();
+  const double now = engine_.time().unscaledTime();
+  std::vector<eng::GameObject*> targets = remainingTargets();
+  eng::GameObject* current = target_.get();
+  bool stillThere = current && std::find(targets.begin(), targets.end(), current) != targets.end();
+  if (stillThere && (glm::length(current->transform().position() - at) < kReachDistance ||
+                     now - targetSince_ > kChaseLimit)) {
+    resting_[current] = now + kRestTime;
+    stillThere = false;
+  }
+  if (!stillThere) {
+    current = nearest(targets, at);
+    target_ = current;
+    targetSince_ = now;
+  }
+  auto* input = engine_.system<eng::Input>();
+  if (!current || !input) {
+    holdPointer(false);
+    return;
+  }
+  holdPointer(true);
+  const eng::Vec3 to = current->transform().position();
+  turnToward(shark, to);
+  pitchToward(shark, to);
+}
+
+// The pointer is held, so the joystick's "Mouse X" adds to the shark's yaw command each frame: feed
+// what closes the gap between the command it has and the one the heading error asks for.
+void AutoplayPilot::turnToward(SharkController& shark, eng::Vec3 to) {
+  const eng::Vec3 at = shark.gameObject().transform().position();
+  const eng::Vec3 ahead = shark.gameObject().transform().forward();
+  const float wanted = std::atan2(to.x - at.x, to.z - at.z) * kDegrees;
+  const float heading = std::atan2(ahead.x, ahead.z) * kDegrees;
+  const float error = wrapDegrees(wanted - heading);
+  const float command = std::clamp(error / kFullTurnError, -1.f, 1.f);
+  auto* input = engine_.system<eng::Input>();
+  input->setAxis(eng::AxisSource::Joystick, "Mouse X", std::clamp((command - shark.yaw) / kYawPerFrame, -1.f, 1.f));
+  // Slow down for sharp turns so that a near target does not end up circled forever.
+  input->setAxis(eng::AxisSource::Touch, "Vertical", std::abs(error) > 60 ? 0.3f : 1.f);
+}
+
+// Pitch only comes from the up/down buttons, each setting a full climb or dive: switch between them to
+// hold the nose at the elevation that points at the target.
+void AutoplayPilot::pitchToward(SharkController& shark, eng::Vec3 to) {
+  const eng::Vec3 at = shark.gameObject().transform().position();
+  const eng::Vec3 ahead = shark.gameObject().transform().forward();
+  const float flat = std::hypot(to.x - at.x, to.z - at.z);
+  const float wanted = std::clamp(std::atan2(to.y - at.y, flat) * kDegrees, -kMaxElevation, kMaxElevation);
+  const float elevation = std::asin(std::clamp(ahead.y, -1.f, 1.f)) * kDegrees;
+  const float error = wanted - elevation;
+  if (std::abs(error) < kPitchDeadBand) return;
+  // A positive pitch command dives.
+  const bool climb = error > 0;
+  if (climb && shark.pitch >= 0)
+    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
+  else if (!climb && shark.pitch <= 0)
+    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
+}
+
+}  // namespace app

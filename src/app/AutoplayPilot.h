@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+class SharkController;
+
+namespace app {
+
+// Plays the gameplay scene like a player would: it only touches the input feed and the on-screen
+// buttons. The Game calls it before each frame, so what it feeds is seen in that frame.
+class AutoplayPilot {
+ public:
+  explicit AutoplayPilot(eng::Engine& engine) : engine_(engine) {}
+
+  void beforeFrame();
+  // The level was won and its tally credited.
+  bool done() const;
+
+ private:
+  void answerPanels();
+  void steer(SharkController& shark);
+  std::vector<eng::GameObject*> remainingTargets() const;
+  eng::GameObject* nearest(const std::vector<eng::GameObject*>& targets, eng::Vec3 from) const;
+  void turnToward(SharkController& shark, eng::Vec3 to);
+  void pitchToward(SharkController& shark, eng::Vec3 to);
+  bool clickIfShown(const char* path);
+  void holdPointer(bool held);
+
+  eng::Engine& engine_;
+  bool pointerHeld_ = false;
+  eng::Ref<eng::GameObject> target_;
+  double targetSince_ = 0;
+  // Targets given up on for a while (reached but not taken, or chased too long), by when they expire.
+  std::map<const eng::GameObject*, double> resting_;
+};
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunProgram.h"
+#include "state/Constant.h"
+
+using apptest::freshDir;
+using apptest::runGame;
+using apptest::slurp;
+
+namespace {
+
+struct PilotCase {
+  const char* mode;
+  int level;
+};
+
+int targetSum(const PilotCase& c) {
+  const int i = c.level - 1;
+  if (std::string(c.mode) == "fun") return Constant::ringArr1[i];
+  return Constant::enemyArr[i] + Constant::birdArr[i] + Constant::ringArr[i] + Constant::boatArr[i] +
+         Constant::fishArr[i];
+}
+
+// Levels the pilot wins through the player's controls: swimmers, boats, fish school, ring chain, and
+// surface and deep fun rings.
+const PilotCase kWonLevels[] = {{"hunting", 1}, {"hunting", 4}, {"hunting", 7}, {"hunting", 11},
+                                {"fun", 1},     {"fun", 20}};
+
+TEST(AutoplayTest, PilotWinsTheLevelThroughThePlayersControls) {
+  for (const PilotCase& c : kWonLevels) {
+    const std::string label = std::string(c.mode) + " " + std::to_string(c.level);
+    auto dir = freshDir("autoplay-" + std::string(c.mode) + std::to_string(c.level));
+    auto report = dir / "report.json";
+    auto r = runGame({"--headless", "--scene", "Level1", "--mode", c.mode, "--level", std::to_string(c.level),
+                      "--autoplay", "--frames", "36000", "--report", report.string(), "--data-dir",
+                      (dir / "data").string()},
+                     dir);
+    ASSERT_EQ(r.code, 0) << label << "\n" << r.err;
+    auto j = nlohmann::json::parse(slurp(report), nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << label;
+    EXPECT_TRUE(j.value("levelWon", false)) << label;
+    // The tally was credited: the level score for every target on top of the starting 100, plus damage.
+    EXPECT_GE(j.value("cash", 0), 100 + 100 * targetSum(c)) << label;
+    // The run ends when the level is won, well before the frame bound.
+    EXPECT_LT(j.value("frames", 0), 36000) << label;
+  }
+}
+
+TEST(AutoplayTest, WithoutThePilotNothingIsWon) {
+  auto dir = freshDir("autoplay-none");
+  auto report = dir / "report.json";
+  auto r = runGame({"--headless", "--scene", "Level1", "--mode", "hunting", "--level", "1", "--frames", "600",
+                    "--report", report.string(), "--data-dir", (dir / "data").string()},
+                   dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto j = nlohmann::json::parse(slurp(report), nullptr, false);
+  ASSERT_FALSE(j.is_discarded());
+  EXPECT_FALSE(j.value("levelWon", true));
+  EXPECT_EQ(j.value("frames", 0), 600);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "FreeModeScene.h"
+
+#include <string>
+
+#include "FreeCanvas.h"
+#include "FreePrey.h"
+
+namespace freegen {
+namespace {
+
+using levelgen::addChild;
+using levelgen::addComponent;
+using levelgen::component;
+using levelgen::object;
+using levelgen::pathList;
+using levelgen::prefab;
+
+// The controller copies the environment in when it is created; InputControl on the same object is the
+// bridge the on-screen controls talk to.
+Json freeModeController() {
+  Json o = object(std::string(kScriptPath).substr(1));
+  addComponent(o, component("FreeModeScript", {{"Enviroments", {{"prefab", "prefabs/free_mode_environment.json"}}},
+                                               {"mainPanel", kHudPath},
+                                               {"pausePane", kPausePath}}));
+  addComponent(o, component("InputControl", {{"sharkControl", "/Player"}}));
+  return o;
+}
+
+// Just under the surface, facing the beach with the swimmers and birds ahead.
+Json player() { return prefab("shark", "Player", {303, 89.5f, -60}); }
+
+// The camera rig looks at the shark and follows its camera mount.
+Json cameraRig() {
+  Json rig = prefab("camera_rig", "Main Camera", {303, 93, -70});
+  rig["overrides"] = {
+      {"", {{"components", {{"SimpleFixedCamera", {{"fields", {{"lookTarget", "/Player"},
+                                                               {"cameraTargetPosition", "/Player/CameraMount"}}}}}}}}}};
+  return rig;
+}
+
+// Nothing in free mode starts the music later, so music and ambience play from the start.
+Json loopingSource(const std::string& name, const std::string& clip) {
+  Json o = object(name);
+  addComponent(o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}}));
+  return o;
+}
+
+// Free mode has no level end, so only the clips of clicks and kills are set.
+Json audioManager() {
+  Json o = object("AudioManager");
+  addComponent(o, component("AudioSource", {{"playOnEnable", false}}));
+  addComponent(o, component("AudioManager",
+                            {{"adSource", pathList({"/AudioManager", "/AudioManager/Music", "/AudioManager/Ambience"})},
+                             {"ButtonClick", "ButtonClick"},
+                             {"ButtonClick1", "ButtonClick1"},
+                             {"bottleBreak", "bottleBreak"},
+                             {"enemyDiedSound", "enemyDiedSound"},
+                             {"splashSound", "splashSound"},
+                             {"birdDiedClip", "birdDiedClip"},
+                             {"femaleDieClip", Json::array({"femaleDie1", "femaleDie2", "femaleDie3"})},
+                             {"maleDieClip", Json::array({"maleDie1", "maleDie2", "maleDie3"})}}));
+  addChild(o, loopingSource("Music", "bgMusic"));
+  addChild(o, loopingSource("Ambience", "underwaterAmbience"));
+  return o;
+}
+
+}  // namespace
+
+Json buildFreeModeScene() {
+  Json objects = Json::array();
+  objects.push_back(freeModeController());
+  objects.push_back(audioManager());
+  objects.push_back(player());
+  objects.push_back(cameraRig());
+  objects.push_back(buildFreeCanvas());
+  objects.push_back(buildPrey());
+  return Json{{"name", "FreeMode"}, {"objects", std::move(objects)}};
+}
+
+}  // namespace freegen
