@@ -11,6 +11,7 @@ namespace {
 using levelgen::addChild;
 using levelgen::addComponent;
 using levelgen::component;
+using levelgen::loopingSource;
 using levelgen::object;
 using levelgen::pathList;
 using levelgen::prefab;
@@ -38,13 +39,6 @@ Json cameraRig() {
   return rig;
 }
 
-// Nothing in free mode starts the music later, so music and ambience play from the start.
-Json loopingSource(const std::string& name, const std::string& clip) {
-  Json o = object(name);
-  addComponent(o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}}));
-  return o;
-}
-
 // Free mode has no level end, so only the clips of clicks and kills are set.
 Json audioManager() {
   Json o = object("AudioManager");
@@ -59,8 +53,9 @@ Json audioManager() {
                              {"birdDiedClip", "birdDiedClip"},
                              {"femaleDieClip", Json::array({"femaleDie1", "femaleDie2", "femaleDie3"})},
                              {"maleDieClip", Json::array({"maleDie1", "maleDie2", "maleDie3"})}}));
-  addChild(o, loopingSource("Music", "bgMusic"));
-  addChild(o, loopingSource("Ambience", "underwaterAmbience"));
+  // Nothing in free mode starts the music later, so music and ambience play from the start.
+  addChild(o, loopingSource("Music", "bgMusic", true));
+  addChild(o, loopingSource("Ambience", "underwaterAmbience", true));
   return o;
 }
 

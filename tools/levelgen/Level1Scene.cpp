@@ -20,13 +20,6 @@ Json cameraRig() {
   return rig;
 }
 
-Json loopingSource(const std::string& name, const std::string& clip) {
-  Json o = object(name);
-  o["active"] = false;
-  addComponent(o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}}));
-  return o;
-}
-
 Json audioManager() {
   Json o = object("AudioManager");
   addComponent(o, component("AudioSource", {{"playOnEnable", false}}));
@@ -44,8 +37,8 @@ Json audioManager() {
                              {"birdDiedClip", "birdDiedClip"},
                              {"femaleDieClip", Json::array({"femaleDie1", "femaleDie2", "femaleDie3"})},
                              {"maleDieClip", Json::array({"maleDie1", "maleDie2", "maleDie3"})}}));
-  addChild(o, loopingSource("Music", "bgMusic"));
-  addChild(o, loopingSource("Ambience", "underwaterAmbience"));
+  addChild(o, loopingSource("Music", "bgMusic", false));
+  addChild(o, loopingSource("Ambience", "underwaterAmbience", false));
   return o;
 }
 

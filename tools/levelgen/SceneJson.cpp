@@ -57,4 +57,11 @@ V3 lookAt(V3 from, V3 to) {
   return {std::round(pitch * 10) / 10, std::round(yaw * 10) / 10, 0};
 }
 
+Json loopingSource(const std::string& name, const std::string& clip, bool active) {
+  Json o = object(name);
+  if (!active) o["active"] = false;
+  addComponent(o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}}));
+  return o;
+}
+
 }  // namespace levelgen

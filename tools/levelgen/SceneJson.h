@@ -20,6 +20,8 @@ Json component(const std::string& type, Json fields = Json::object());
 Json& addChild(Json& parent, Json child);
 Json& addComponent(Json& object, Json comp);
 Json pathList(const std::vector<std::string>& paths);
+// A looping sound source that plays while its object is active.
+Json loopingSource(const std::string& name, const std::string& clip, bool active);
 
 // One button or slider event: {"target", "component", "op"[, "arg"]}.
 Json call(const std::string& target, const std::string& type, const std::string& op, Json arg = nullptr);
