@@ -28,6 +28,7 @@ constexpr float kYawPerFrame = 0.1f;
 constexpr float kFullTurnError = 25.f;
 constexpr float kPitchDeadBand = 3.f;
 constexpr float kMaxElevation = 40.f;
+constexpr float kFullCommand = 0.99f;
 // Close enough that the mouth should have reached it: if the target is still there, try another.
 constexpr float kReachDistance = 2.5f;
 constexpr double kChaseLimit = 40;
@@ -183,11 +184,12 @@ void AutoplayPilot::pitchToward(SharkController& shark, eng::Vec3 to) {
   const float elevation = std::asin(std::clamp(ahead.y, -1.f, 1.f)) * kDegrees;
   const float error = wanted - elevation;
   if (std::abs(error) < kPitchDeadBand) return;
-  // A positive pitch command dives.
+  // A positive pitch command dives. The command eases back toward zero while the finger is off the
+  // screen, so anything short of a full command counts as not yet given.
   const bool climb = error > 0;
-  if (climb && shark.pitch >= 0)
+  if (climb && shark.pitch > -kFullCommand)
     clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
-  else if (!climb && shark.pitch <= 0)
+  else if (!climb && shark.pitch < kFullCommand)
     clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
 }
 

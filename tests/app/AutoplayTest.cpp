@@ -23,10 +23,10 @@ int targetSum(const PilotCase& c) {
          Constant::fishArr[i];
 }
 
-// Levels the pilot wins through the player's controls: swimmers, boats, fish school, ring chain, and
-// surface and deep fun rings.
-const PilotCase kWonLevels[] = {{"hunting", 1}, {"hunting", 4}, {"hunting", 7}, {"hunting", 11},
-                                {"fun", 1},     {"fun", 20}};
+// Levels the pilot wins through the player's controls: swimmers, birds, boats, divers, deep ring chain,
+// fish school, surface ring chain, and surface and deep fun rings.
+const PilotCase kWonLevels[] = {{"hunting", 1}, {"hunting", 3}, {"hunting", 4},  {"hunting", 5}, {"hunting", 6},
+                                {"hunting", 7}, {"hunting", 11}, {"fun", 1},     {"fun", 20}};
 
 TEST(AutoplayTest, PilotWinsTheLevelThroughThePlayersControls) {
   for (const PilotCase& c : kWonLevels) {
@@ -41,8 +41,11 @@ TEST(AutoplayTest, PilotWinsTheLevelThroughThePlayersControls) {
     auto j = nlohmann::json::parse(slurp(report), nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << label;
     EXPECT_TRUE(j.value("levelWon", false)) << label;
-    // The tally was credited: the level score for every target on top of the starting 100, plus damage.
-    EXPECT_GE(j.value("cash", 0), 100 + 100 * targetSum(c)) << label;
+    // The tally was credited: the level score for every target on top of the starting 100, plus a
+    // damage score of 1 to 49.
+    const int levelScore = 100 + 100 * targetSum(c);
+    EXPECT_GE(j.value("cash", 0), levelScore + 1) << label;
+    EXPECT_LE(j.value("cash", 0), levelScore + 49) << label;
     // The run ends when the level is won, well before the frame bound.
     EXPECT_LT(j.value("frames", 0), 36000) << label;
   }

@@ -38,13 +38,23 @@ class GroupFiller {
  public:
   GroupFiller(std::string path, Json& group, bool deep) : path_(std::move(path)), group_(group), deep_(deep) {}
 
-  // Swimmers in a row off the beach; each swims to the shore and back.
+  // Swimmers in a row off the beach, men and women in turn; each swims to the shore and back. Away from
+  // the first level every third one keeps still in a pose of its own (waving, floating, drowning).
   void swimmers(int count, bool toBeach) {
+    static constexpr const char* kPoses[] = {"waving", "idle", "drowning"};
     for (int i = 0; i < count; ++i) {
       const std::string name = "Swimmer" + std::to_string(i);
+      const std::string sex = i % 2 ? "female" : "male";
       const V3 start{kSurfaceOrigin.x - 40 + 80.0f * i / std::max(1, count - 1), kWaterLine - 0.4f,
                      toBeach ? 40.0f + 6 * (i % 2) : 10.0f + 25 * (i % 3)};
-      Json s = prefab("swimmer_male", name, start);
+      if (!toBeach && i % 3 == 2) {
+        Json still = prefab("swimmer_" + sex + "_" + kPoses[(i / 3) % 3], name, start);
+        still["rotation"] = vec({0, 45.0f * i, 0});
+        addComponent(still, marker("#ff4040"));
+        addChild(group_, std::move(still));
+        continue;
+      }
+      Json s = prefab("swimmer_" + sex, name, start);
       s["rotation"] = vec({0, toBeach ? 0.0f : 90.0f * (i % 4), 0});
       Json routeHolder = object(name + "Route");
       const V3 far = toBeach ? V3{start.x, start.y, kBeachZ - 8} : offset(start, 12, 0, 0);
@@ -56,12 +66,12 @@ class GroupFiller {
     }
   }
 
-  // Divers hovering over the deep floor on short loops.
+  // Divers hovering over the deep floor on short loops; the shark eats them like swimmers.
   void divers(int count) {
     for (int i = 0; i < count; ++i) {
       const std::string name = "Diver" + std::to_string(i);
       const V3 start{kDeepOrigin.x - 45 + 30.0f * i, kDeepBottom + 8 + 4 * (i % 3), -10.0f + 20 * (i % 2)};
-      Json d = prefab("scuba_diver", name, start);
+      Json d = prefab("deep_diver", name, start);
       Json routeHolder = object(name + "Route");
       Json refs = route(path_ + "/" + name + "Route", routeHolder,
                         {offset(start, 10, 0, 0), offset(start, 10, 0, 10), offset(start, 0, 0, 10), start});
@@ -72,11 +82,11 @@ class GroupFiller {
     }
   }
 
-  // Birds skimming low over the water in a loose line.
+  // Birds resting on the water in a loose line, low enough for a shark held at the surface to snap.
   void birds(int count) {
     for (int i = 0; i < count; ++i) {
       Json b = prefab("bird", "Bird" + std::to_string(i),
-                      {kSurfaceOrigin.x - 50 + 25.0f * i, kWaterLine + 2.5f + (i % 2), 60.0f + 15 * (i % 3)});
+                      {kSurfaceOrigin.x - 50 + 25.0f * i, kWaterLine + 0.05f, 60.0f + 15 * (i % 3)});
       b["overrides"] = {{"", {{"components", {{"Rigidbody", {{"fields", {{"useGravity", false}}}}}}}}}};
       addComponent(b, marker("#ffd040"));
       addChild(group_, std::move(b));
