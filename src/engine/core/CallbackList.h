@@ -15,6 +15,7 @@ class CallbackList {
   void add(Component& c) {
     c.listIndex_[which_] = static_cast<int32_t>(items_.size());
     items_.push_back(&c);
+    ++version_;
   }
   void remove(Component& c) {
     int32_t& i = c.listIndex_[which_];
@@ -22,8 +23,11 @@ class CallbackList {
     items_[i] = nullptr;
     i = -1;
     ++holes_;
+    ++version_;
   }
   size_t size() const { return items_.size(); }
+  // Changes whenever a component joins or leaves, so lookups can keep what they found until then.
+  uint64_t version() const { return version_; }
   Component* operator[](size_t i) const { return items_[i]; }
   void compact();
 
@@ -31,6 +35,7 @@ class CallbackList {
   int which_;
   std::vector<Component*> items_;
   size_t holes_ = 0;
+  uint64_t version_ = 0;
 };
 
 }  // namespace eng

@@ -352,6 +352,17 @@ SequenceHandle Engine::startSequence(Component& c, Sequence s) {
 
 // ---- the frame ----
 
+const std::vector<Component*>& Engine::componentsOfType(std::type_index type, bool (*isOfType)(Component*)) const {
+  const CallbackList& all = lists_[kAll];
+  TypeLookup& lookup = lookups_[type];
+  if (lookup.version == all.version()) return lookup.components;
+  lookup.version = all.version();
+  lookup.components.clear();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (Component* c = all[i]; c && isOfType(c)) lookup.components.push_back(c);
+  return lookup.components;
+}
+
 template <class Fn>
 void Engine::forEachReady(CallbackList& list, Fn&& fn) {
   for (size_t i = 0; i < list.size(); ++i) {

@@ -107,6 +107,10 @@ class Engine {
   }
   template <class Fn>
   void forEachReady(CallbackList& list, Fn&& fn);
+  // Every registered component of one type (or derived from it), active or not, in creation order.
+  // The type test runs over all components only when a component has come or gone since the last
+  // lookup of that type: lookups run every frame and a cast per component is the expensive part.
+  const std::vector<Component*>& componentsOfType(std::type_index type, bool (*isOfType)(Component*)) const;
   void deliverNotices();
   void startPass();
   void queueStart(Component& c);
@@ -133,6 +137,11 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   CallbackList lists_[4] = {CallbackList(kAll), CallbackList(kPhysics), CallbackList(kUpdate), CallbackList(kLate)};
+  struct TypeLookup {
+    uint64_t version = ~uint64_t{0};
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, TypeLookup> lookups_;
   std::vector<Component*> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
@@ -146,24 +155,16 @@ class Engine {
 
 template <class T>
 T* Engine::findFirst() const {
-  const CallbackList& all = lists_[kAll];
-  for (size_t i = 0; i < all.size(); ++i) {
-    Component* c = all[i];
-    if (!c || !c->object_->activeInHierarchy_) continue;
-    if (auto* t = dynamic_cast<T*>(c)) return t;
-  }
+  for (Component* c : componentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+    if (c->object_->activeInHierarchy_) return static_cast<T*>(c);
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::findAll() const {
   std::vector<T*> out;
-  const CallbackList& all = lists_[kAll];
-  for (size_t i = 0; i < all.size(); ++i) {
-    Component* c = all[i];
-    if (!c || !c->object_->activeInHierarchy_) continue;
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-  }
+  for (Component* c : componentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+    if (c->object_->activeInHierarchy_) out.push_back(static_cast<T*>(c));
   return out;
 }
 

@@ -214,6 +214,26 @@ TEST_F(LifecycleTest, LookupsSkipInactiveObjectsAndFollowCreationOrder) {
   EXPECT_EQ(engine.findWithTag("Prey"), &second.gameObject());
 }
 
+// Lookups keep what they found between changes: a component that joins, leaves or is copied in after a
+// lookup is seen by the next one, through both the exact type and a base type.
+TEST_F(LifecycleTest, LookupsFollowComponentsComingAndGoing) {
+  Probe& first = spawn("First");
+  EXPECT_EQ(engine.findAll<Probe>(), std::vector<Probe*>{&first});
+  Probe& second = spawn("Second");
+  EXPECT_EQ(engine.findAll<Probe>(), (std::vector<Probe*>{&first, &second}));
+  EXPECT_EQ(engine.findAll<Component>().size(), 2u);
+  GameObject& copy = engine.instantiate(second.gameObject());
+  Probe* copied = copy.getComponent<Probe>();
+  EXPECT_EQ(engine.findAll<Probe>(), (std::vector<Probe*>{&first, &second, copied}));
+  engine.destroy(first.gameObject());
+  engine.frame(kDt);
+  EXPECT_EQ(engine.findAll<Probe>(), (std::vector<Probe*>{&second, copied}));
+  EXPECT_EQ(engine.findFirst<Probe>(), &second);
+  EXPECT_EQ(engine.findFirst<Holder>(), nullptr);
+  copy.addComponent<Holder>();
+  EXPECT_EQ(engine.findFirst<Holder>(), copy.getComponent<Holder>());
+}
+
 TEST_F(LifecycleTest, CopiedReferencesInsideTemplateFollowTheCopy) {
   GameObject& elsewhere = engine.createObject("Elsewhere");
   auto root = engine.makeDetached("Tpl");
