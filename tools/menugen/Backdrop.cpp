@@ -24,7 +24,7 @@ json seaBackdrop() {
   camera["position"] = {0, 2, -10};
   camera["rotation"] = {8, 0, 0};
   json light = object("Sun", {{{"type", "Light"}, {"fields", {{"color", "#dff4ff"}, {"intensity", 1.1}}}}});
-  light["rotation"] = {50, -30, 0};
+  light["rotation"] = {35, 15, 0};  // over the viewer's shoulder, so models face the light
   json children = {camera, light,
                    mesh("Surface", "plane", "#3fa9d6", {0, 6, 20}, {40, 1, 40}, {180, 0, 0}),
                    mesh("SeaBed", "plane", "#c9b27c", {0, -4, 20}, {40, 1, 40}),

@@ -40,13 +40,14 @@ json stand() {
                {"fields", {{"clip", "Turn"}, {"playAutomatically", true},
                            {"clips", {{{"name", "Turn"}, {"length", 8}, {"wrap", "loop"},
                                        {"tracks", {{{"property", "rotation"},
-                                                    {"keys", {{{"t", 0}, {"v", {0, 0, 0}}},
-                                                              {{"t", 4}, {"v", {0, 180, 0}}},
-                                                              {{"t", 8}, {"v", {0, 360, 0}}}}}}}}}}}}}};
+                                                    {"keys", {{{"t", 0}, {"v", {0, 90, 0}}},
+                                                              {{"t", 4}, {"v", {0, 270, 0}}},
+                                                              {{"t", 8}, {"v", {0, 450, 0}}}}}}}}}}}}}};
   json sharks = json::array();
   for (int n = 1; n <= kSharks; ++n) sharks.push_back(displayShark(n));
   json turntable = object("Turntable", {spin}, sharks);
-  turntable["position"] = {0, 0.6, 0};
+  turntable["position"] = {0, 0.9, 0};
+  turntable["scale"] = {1.5, 1.5, 1.5};
   json base = mesh("Base", "cylinder", "#d8c9a3", {0, -0.6, 0}, {4, 0.3, 4});
   json o = object("Stand", json::array(), {base, turntable});
   o["position"] = {2, -1, 2};
@@ -78,17 +79,17 @@ json sharkSelectionScene() {
                                    {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
                                   {{"type", "CashCalculate"}}});
   json lock = object("Lock", json::array(),
-                     {image("Shackle", {160, 60, 90, 110}, "#3a3a3acc"), label("LockText", {160, 60, 200, 60}, "LOCKED", 36, "#ff6b6b")});
+                     {image("Shackle", {160, 215, 90, 110}, "#3a3a3acc"), label("LockText", {160, 215, 200, 60}, "LOCKED", 36, "#ff6b6b")});
   json ratings = object("Ratings", json::array(),
                         {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
   json canvas = object(
       "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
       {label("Title", {0, -60, 800, 100, "top"}, "SELECT YOUR SHARK", 64, "#ffffff"), ratings,
-       label("Price", {160, -60, 300, 70}, "", 44, "#ffd84a"), lock,
-       button("Buy", {160, -160, 260, 90}, "BUY", json::array(), "#f08a1c"),
+       label("Price", {160, -125, 300, 70}, "", 44, "#ffd84a"), lock,
+       button("Buy", {160, -210, 260, 90}, "BUY", json::array(), "#f08a1c"),
        button("Next", {-160, 80, 260, 90, "bottomRight"}, "NEXT", {call(shop, "PlayerSelection", "OnNext")}, "#2e9e4f"),
-       button("Left", {-60, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
-       button("Right", {380, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
+       button("Left", {-110, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
+       button("Right", {430, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
        button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
        wallet, loadingPanel("Loading", "LevelSelection", 2)});
   return {{"name", "SharkSelection"},
