@@ -27,8 +27,8 @@ Json hudPanel() {
   Json& upDown = addChild(controls, uiElement("UpDownControls", {"bottomRight", -180, 330, 160, 360}));
   addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", 1)));
   addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", -1)));
-  addChild(controls, button("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
-                            inputCall("OnSprint", true)));
+  addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
+                                inputCall("OnSprint", true), inputCall("OnSprint", false)));
   addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
   return hud;
 }

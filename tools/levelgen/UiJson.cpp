@@ -25,12 +25,22 @@ Json panel(const std::string& name, bool visible) {
   return o;
 }
 
-Json button(const std::string& name, const Rect& rect, const std::string& caption, Json onClick) {
+namespace {
+Json buttonWith(const std::string& name, const Rect& rect, const std::string& caption, Json events) {
   Json o = uiElement(name, rect);
   addComponent(o, component("Image", {{"color", "#f0a020"}}));
-  addComponent(o, component("Button", {{"onClick", std::move(onClick)}}));
+  addComponent(o, component("Button", std::move(events)));
   addChild(o, label("Caption", {"stretch", 0, 0, 0, 0}, caption, 32, "center"));
   return o;
+}
+}  // namespace
+
+Json button(const std::string& name, const Rect& rect, const std::string& caption, Json onClick) {
+  return buttonWith(name, rect, caption, {{"onClick", std::move(onClick)}});
+}
+
+Json holdButton(const std::string& name, const Rect& rect, const std::string& caption, Json onPress, Json onRelease) {
+  return buttonWith(name, rect, caption, {{"onPress", std::move(onPress)}, {"onRelease", std::move(onRelease)}});
 }
 
 }  // namespace levelgen

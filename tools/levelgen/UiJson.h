@@ -17,5 +17,7 @@ Json label(const std::string& name, const Rect& rect, const std::string& text, i
 // Full-screen, dimmed backdrop; starts hidden unless `visible`.
 Json panel(const std::string& name, bool visible = false);
 Json button(const std::string& name, const Rect& rect, const std::string& caption, Json onClick);
+// A control that acts while held: one call as the finger goes down, another as it lets go.
+Json holdButton(const std::string& name, const Rect& rect, const std::string& caption, Json onPress, Json onRelease);
 
 }  // namespace levelgen

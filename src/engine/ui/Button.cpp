@@ -8,7 +8,9 @@ void Button::describe(TypeBuilder<Button>& b) {
       .field("highlightedColor", &Button::highlightedColor_)
       .field("pressedColor", &Button::pressedColor_)
       .field("disabledColor", &Button::disabledColor_)
-      .field("onClick", &Button::onClick);
+      .field("onClick", &Button::onClick)
+      .field("onPress", &Button::onPress)
+      .field("onRelease", &Button::onRelease);
 }
 
 Button::Button(const Button& other)
@@ -19,11 +21,30 @@ Button::Button(const Button& other)
       pressedColor_(other.pressedColor_),
       disabledColor_(other.disabledColor_) {
   onClick.persistent() = other.onClick.persistent();
+  onPress.persistent() = other.onPress.persistent();
+  onRelease.persistent() = other.onRelease.persistent();
+}
+
+void Button::press() {
+  pressed_ = true;
+  onPress.invoke();
+}
+
+void Button::release() {
+  if (!pressed_) return;
+  pressed_ = false;
+  onRelease.invoke();
+}
+
+// A held control that goes away still lets go, so nothing it started keeps running.
+void Button::disabled() {
+  release();
+  hovered_ = false;
 }
 
 void Button::setInteractable(bool on) {
   interactable_ = on;
-  if (!on) pressed_ = false;
+  if (!on) release();
 }
 
 bool Button::click() {

@@ -9,7 +9,8 @@ namespace eng {
 class UiSystem;
 
 // A pressable control. `onClick` runs the calls bound in scene data first, then the listeners code
-// added; code can remove only its own listeners. A button that is not interactable, disabled, or on an
+// added; code can remove only its own listeners. `onPress` and `onRelease` run when a pointer goes down
+// on it and when that pointer lets go (wherever it is then), for controls that act while held. A button that is not interactable, disabled, or on an
 // inactive object never clicks. Its tint (normal, highlighted, pressed, disabled) colours the images
 // and texts on its own object.
 class Button : public Component {
@@ -22,6 +23,8 @@ class Button : public Component {
   Button(const Button& other);
 
   Event onClick;
+  Event onPress;
+  Event onRelease;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool on);
@@ -33,7 +36,7 @@ class Button : public Component {
   bool isHovered() const { return hovered_; }
   const Color& currentTint() const;
 
-  void disabled() override { pressed_ = hovered_ = false; }
+  void disabled() override;
 
  private:
   friend class UiSystem;
@@ -45,6 +48,9 @@ class Button : public Component {
   Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
   bool pressed_ = false;
   bool hovered_ = false;
+
+  void press();
+  void release();
 };
 
 }  // namespace eng

@@ -89,8 +89,8 @@ void UiSystem::pointerMove(Vec2 point) {
 void UiSystem::pointerDown(Vec2 point) {
   releasePointer();
   Button* b = hitTest(point);
-  if (b) b->pressed_ = true;
   pressed_ = b;
+  if (b) b->press();
 }
 
 bool UiSystem::pointerUp(Vec2 point) {
@@ -106,8 +106,9 @@ bool UiSystem::tap(Vec2 point) {
 }
 
 void UiSystem::releasePointer() {
-  if (Button* b = pressed_.get()) b->pressed_ = false;
+  Button* b = pressed_.get();
   pressed_ = nullptr;
+  if (b) b->release();
 }
 
 GameObject* UiSystem::findObject(const std::string& nameOrPath) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Recorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +21,9 @@ constexpr const char* kScene = R"({"objects": [
     {"name": "Log", "components": [{"type": "Recorder"}]},
     {"name": "Back", "components": [
       {"type": "UiRect", "fields": {"size": [400, 200]}}, {"type": "Image"},
-      {"type": "Button", "fields": {"onClick": [{"target": "/Canvas/Log", "component": "Recorder", "op": "Hit", "arg": "back"}]}}],
+      {"type": "Button", "fields": {"onClick": [{"target": "/Canvas/Log", "component": "Recorder", "op": "Hit", "arg": "back"}],
+                                    "onPress": [{"target": "/Canvas/Log", "component": "Recorder", "op": "Hit", "arg": "down"}],
+                                    "onRelease": [{"target": "/Canvas/Log", "component": "Recorder", "op": "Hit", "arg": "up"}]}}],
      "children": [{"name": "Label", "components": [{"type": "UiRect", "fields": {"anchor": "stretch"}},
                                                     {"type": "Text", "fields": {"text": "Back"}}]}]},
     {"name": "Decoration", "components": [{"type": "UiRect", "fields": {"anchor": "stretch"}},
@@ -45,7 +49,21 @@ TEST_F(PointerTest, TapOnTheLabelClicksItsButtonWhilePausedAtScaleZero) {
   EXPECT_EQ(ui->hitTest(kOffBack), nullptr);
   EXPECT_TRUE(ui->tap(kOnBack));
   EXPECT_FALSE(ui->tap(kOffBack));
-  EXPECT_EQ(calls(), Calls{"back"});
+  EXPECT_EQ(calls(), (Calls{"down", "up", "back"}));
+}
+
+// A held control hears the press and the let-go once each, even when the pointer slides off it or the
+// control goes away while held; only a let-go on the button clicks it.
+TEST_F(PointerTest, HeldButtonHearsPressAndReleaseOnce) {
+  frames(1);
+  ui->pointerDown(kOnBack);
+  EXPECT_FALSE(ui->pointerUp(kOffBack));
+  EXPECT_EQ(calls(), (Calls{"down", "up"}));
+  ui->pointerDown(kOnBack);
+  object("/Canvas/Back").setActive(false);
+  ui->pointerUp(kOnBack);
+  EXPECT_EQ(calls(), (Calls{"down", "up", "down", "up"}));
+  EXPECT_FALSE(back().isPressed());
 }
 
 TEST_F(PointerTest, WhatLiesOnTopDecides) {
@@ -93,7 +111,7 @@ TEST_F(PointerTest, AClickIsAPressAndReleaseOverTheSameButton) {
     EXPECT_EQ(back().isPressed(), c.down == kOnBack);
     EXPECT_EQ(ui->pointerUp(c.up), c.clicks);
     EXPECT_FALSE(back().isPressed());
-    EXPECT_EQ(calls().size(), c.clicks ? 1u : 0u);
+    EXPECT_EQ(std::count(calls().begin(), calls().end(), "back"), c.clicks ? 1 : 0);
   }
 }
 
