@@ -33,6 +33,7 @@ constexpr float kFullCommand = 0.99f;
 constexpr float kReachDistance = 2.5f;
 constexpr double kChaseLimit = 40;
 constexpr double kRestTime = 15;
+constexpr double kBriefingReadTime = 3;
 // Where the pilot's finger rests: clear of the HUD buttons.
 constexpr eng::Vec2 kFingerAt{640, 300};
 
@@ -79,9 +80,23 @@ void AutoplayPilot::beforeFrame() {
 }
 
 void AutoplayPilot::answerPanels() {
-  clickIfShown("/Canvas/ObjectivePanel/OkButton");
+  readBriefingThenOk();
   clickIfShown("/Canvas/NewSharkPanel/Offer/CloseButton");
   clickIfShown("/Canvas/RateUsPanel/LaterButton");
+}
+
+// The briefing is typed a second after the panel shows: read it before pressing OK, as a player would.
+void AutoplayPilot::readBriefingThenOk() {
+  constexpr const char* kOk = "/Canvas/ObjectivePanel/OkButton";
+  eng::Scene* scene = engine_.activeScene();
+  eng::GameObject* ok = scene ? scene->find(kOk) : nullptr;
+  if (!ok || !ok->activeInHierarchy()) {
+    briefingShownAt_.reset();
+    return;
+  }
+  const double now = engine_.time().unscaledTime();
+  if (!briefingShownAt_) briefingShownAt_ = now;
+  if (now - *briefingShownAt_ >= kBriefingReadTime) clickIfShown(kOk);
 }
 
 bool AutoplayPilot::clickIfShown(const char* path) {

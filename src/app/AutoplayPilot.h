@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -20,6 +21,7 @@ class AutoplayPilot {
 
  private:
   void answerPanels();
+  void readBriefingThenOk();
   void steer(SharkController& shark);
   std::vector<eng::GameObject*> remainingTargets() const;
   eng::GameObject* nearest(const std::vector<eng::GameObject*>& targets, eng::Vec3 from) const;
@@ -30,6 +32,7 @@ class AutoplayPilot {
 
   eng::Engine& engine_;
   bool pointerHeld_ = false;
+  std::optional<double> briefingShownAt_;
   eng::Ref<eng::GameObject> target_;
   double targetSince_ = 0;
   // Targets given up on for a while (reached but not taken, or chased too long), by when they expire.
