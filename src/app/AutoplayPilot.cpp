@@ -203,9 +203,9 @@ void AutoplayPilot::pitchToward(SharkController& shark, eng::Vec3 to) {
   // screen, so anything short of a full command counts as not yet given.
   const bool climb = error > 0;
   if (climb && shark.pitch > -kFullCommand)
-    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
-  else if (!climb && shark.pitch < kFullCommand)
     clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
+  else if (!climb && shark.pitch < kFullCommand)
+    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
 }
 
 }  // namespace app

@@ -36,8 +36,9 @@ int Game::run() {
   if (!setUpAds()) return 2;
   registerGameTypes(engine_.types());
   if (!loadFirstScene()) return 2;
-  if (options_.autoplay) pilot_ = std::make_unique<AutoplayPilot>(engine_);
+  startPilot();
   playFrames();
+  endSession();
   return finish();
 }
 
@@ -128,14 +129,25 @@ void Game::openWindow() {
   if (!window_) engine_.log().line("No window (" + error + "); playing headless");
 }
 
+void Game::startPilot() {
+  if (!options_.autoplay) return;
+  if (autoplaysThroughMenus(options_))
+    session_ = std::make_unique<SessionPilot>(engine_, sessionLevels(options_), std::cout);
+  else
+    pilot_ = std::make_unique<AutoplayPilot>(engine_);
+}
+
 void Game::playFrames() {
   using Clock = std::chrono::steady_clock;
   if (window_) {
     auto start = Clock::now();
-    LoopResult r = window_->run({options_.frames, options_.fixedDt, options_.screenshot}, [this](double ms) {
-      summary_.frameTimes.add(ms);
-      ++summary_.frames;
-    });
+    LoopResult r = window_->run(
+        {options_.frames, options_.fixedDt, options_.screenshot},
+        [this](double ms) {
+          summary_.frameTimes.add(ms);
+          ++summary_.frames;
+        },
+        [this] { return pilotBeforeFrame(); });
     summary_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     screenshotWritten_ = r.ok && !options_.screenshot.empty();
     if (!r.ok) std::cerr << "sharkgame: " << r.error << "\n";
@@ -143,9 +155,8 @@ void Game::playFrames() {
   }
   double dt = options_.fixedDt.value_or(kHeadlessFrameTime);
   auto start = Clock::now();
-  while (!engine_.quitRequested() && (!options_.frames || summary_.frames < *options_.frames) && pilotWantsMore()) {
+  while (!engine_.quitRequested() && (!options_.frames || summary_.frames < *options_.frames) && pilotBeforeFrame()) {
     auto t0 = Clock::now();
-    if (pilot_) pilot_->beforeFrame();
     engine_.frame(dt);
     summary_.frameTimes.add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     ++summary_.frames;
@@ -153,7 +164,25 @@ void Game::playFrames() {
   summary_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool Game::pilotWantsMore() { return !pilot_ || !pilot_->done(); }
+bool Game::pilotBeforeFrame() {
+  if (session_) {
+    session_->beforeFrame();
+    return !session_->finished();
+  }
+  if (!pilot_) return true;
+  if (pilot_->done()) return false;
+  pilot_->beforeFrame();
+  return true;
+}
+
+// A session that the frame bound ended early did not do what it was asked; a player who closed the
+// window or quit ended it on purpose.
+void Game::endSession() {
+  if (!session_) return;
+  session_->lookAfterLastFrame();
+  if (!session_->finished() && options_.frames && summary_.frames >= *options_.frames)
+    session_->stop("the --frames bound of " + std::to_string(*options_.frames) + " frames was reached");
+}
 
 int Game::finish() {
   prefs_->store().sync();
@@ -170,6 +199,10 @@ int Game::finish() {
     }
   }
   if (options_.dumpPrefs) std::cout << prefsAsJson(prefs_->store()) << "\n";
+  if (session_ && session_->stopped()) {
+    std::cerr << "sharkgame: the autoplay session did not finish: " << session_->whyStopped() << "\n";
+    if (code == 0) code = 1;
+  }
   return code;
 }
 

@@ -7,6 +7,7 @@
 #include "app/InputDevices.h"
 #include "app/Options.h"
 #include "app/Report.h"
+#include "app/SessionPilot.h"
 #include "app/WindowedLoop.h"
 #include "engine/core/Engine.h"
 
@@ -33,9 +34,11 @@ class Game {
   bool loadFirstScene();
   void openWindow();
   Backends windowBackends();
+  void startPilot();
   void playFrames();
-  // False once the pilot's level is won and credited.
-  bool pilotWantsMore();
+  // Lets the pilot act before a frame; false once its job is done and the run should end.
+  bool pilotBeforeFrame();
+  void endSession();
   int finish();
 
   Options options_;
@@ -47,6 +50,7 @@ class Game {
   eng::Prefs* prefs_ = nullptr;
   std::unique_ptr<eng::SceneLoader> loader_;
   std::unique_ptr<AutoplayPilot> pilot_;
+  std::unique_ptr<SessionPilot> session_;
   std::unique_ptr<InputDevices> inputDevices_;  // goes first: it unhooks itself from the window
   RunSummary summary_;
   bool screenshotWritten_ = false;

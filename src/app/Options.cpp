@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 
 #include "engine/core/LocalDate.h"
@@ -12,6 +13,12 @@
 namespace app {
 
 namespace {
+
+bool isMenuScene(const std::string& scene) {
+  for (const char* name : {"Boot", "MainMenu", "SharkSelection", "LevelSelection"})
+    if (scene == name) return true;
+  return false;
+}
 
 void addOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--headless", o.headless, "Run without a window, with null renderer and audio");
@@ -29,7 +36,16 @@ void addOptions(CLI::App& cli, Options& o) {
   });
   cli.add_option("--report", o.report, "Write a JSON report at exit");
   cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key as JSON at exit");
-  cli.add_flag("--autoplay", o.autoplay, "Let the pilot play the level; the run ends once it is won");
+  cli.add_flag("--autoplay", o.autoplay,
+               "Let the pilot play: the level given by --scene, or a session through the menus; the run ends "
+               "once it is done");
+  cli.add_option("--autoplay-levels", o.autoplayLevels, "Levels the autoplay session wins through the menus (default 3)")
+      ->check([](const std::string& s) {
+        int n = 0;
+        auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
+        return error == std::errc{} && end == s.data() + s.size() && n >= 1 ? std::string{}
+                                                                            : "not a whole number of levels, 1 or more: " + s;
+      });
   cli.add_flag("--validate-levels", o.validateLevels, "Check every level group of the gameplay scene and exit");
   cli.add_option("--remote-config", o.remoteConfig, "Where the remote settings come from: http(s) URL or file:PATH");
   cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency and failures of the sandbox ads network (JSON)");
@@ -40,7 +56,19 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.set_version_flag("--version", std::string("sharkgame ") + SHARK_VERSION);
 }
 
+// A level count with no session to count for would be silently ignored: refuse it instead.
+std::string autoplayMismatch(const Options& o) {
+  if (!o.autoplayLevels) return {};
+  if (!o.autoplay) return "--autoplay-levels needs --autoplay";
+  if (!autoplaysThroughMenus(o)) return "--autoplay-levels counts levels played through the menus; --scene " + o.scene + " plays one level";
+  return {};
+}
+
 }  // namespace
+
+bool autoplaysThroughMenus(const Options& o) { return o.autoplay && (o.scene.empty() || isMenuScene(o.scene)); }
+
+int sessionLevels(const Options& o) { return o.autoplayLevels.value_or(kSessionLevels); }
 
 std::variant<Options, ExitNow> parseOptions(int argc, const char* const* argv) {
   Options o;
@@ -60,6 +88,10 @@ std::variant<Options, ExitNow> parseOptions(int argc, const char* const* argv) {
   }
   if (o.level && (!o.mode || *o.mode == "free")) {
     std::cerr << "sharkgame: --level needs --mode hunting or --mode fun\n";
+    return ExitNow{2};
+  }
+  if (std::string mismatch = autoplayMismatch(o); !mismatch.empty()) {
+    std::cerr << "sharkgame: " << mismatch << "\n";
     return ExitNow{2};
   }
   return o;

@@ -21,6 +21,7 @@ struct Options {
   std::string report;
   bool dumpPrefs = false;
   bool autoplay = false;
+  std::optional<int> autoplayLevels;  // levels a session through the menus plays; none: kSessionLevels
   bool validateLevels = false;
   std::string remoteConfig;
   std::string adsSandbox;
@@ -29,6 +30,13 @@ struct Options {
   int width = 1280;
   int height = 720;
 };
+
+constexpr int kSessionLevels = 3;
+
+// --autoplay started in the start-up scene or a menu scene plays a session through the menus; started
+// in a gameplay scene it plays that one level.
+bool autoplaysThroughMenus(const Options& o);
+int sessionLevels(const Options& o);
 
 struct ExitNow {
   int code;

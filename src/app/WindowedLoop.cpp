@@ -70,7 +70,13 @@ void WindowedLoop::fitScreen() {
   if (auto* render = engine_.system<eng::RenderSystem>()) render->setScreenSize(size);
 }
 
-LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(double ms)>& onFrame) {
+void WindowedLoop::capture(const std::filesystem::path& file, LoopResult& result) {
+  eng::Vec2 size = renderer_->frameSize();
+  if (!eng::writeScreenshot(file, int(size.x), int(size.y), result.error)) result.ok = false;
+}
+
+LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(double ms)>& onFrame,
+                             const std::function<bool()>& beforeFrame) {
   using Clock = std::chrono::steady_clock;
   if (!attached_) attach();
   LoopResult result;
@@ -81,16 +87,21 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     if (window_->pumpEvents()) last = start = Clock::now();  // minimised time is not game time
     if (engine_.quitRequested()) break;
     fitScreen();
+    if (beforeFrame && !beforeFrame()) {
+      // The frame before was the last: draw it again for its screenshot, the one shown is swapped out.
+      if (result.frames > 0 && !limits.screenshot.empty()) {
+        if (auto* render = engine_.system<eng::RenderSystem>()) render->render();
+        capture(limits.screenshot, result);
+      }
+      break;
+    }
     double measured = first ? kFirstFrame : std::chrono::duration<double>(start - last).count();
     last = start;
     first = false;
     engine_.frame(limits.fixedDt.value_or(measured));
     ++result.frames;
     bool lastFrame = engine_.quitRequested() || (limits.frames && result.frames >= *limits.frames);
-    if (lastFrame && !limits.screenshot.empty()) {
-      eng::Vec2 size = renderer_->frameSize();
-      if (!eng::writeScreenshot(limits.screenshot, int(size.x), int(size.y), result.error)) result.ok = false;
-    }
+    if (lastFrame && !limits.screenshot.empty()) capture(limits.screenshot, result);
     window_->swap();
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     window_->holdFrameRate();

@@ -51,16 +51,20 @@ class WindowedLoop {
   eng::GlRenderer& renderer() { return *renderer_; }
   eng::SdlWindow& window() { return *window_; }
 
-  // Plays frames until the limit, the window closing or the game quitting. `onFrame` gets each
-  // frame's working time in milliseconds: events, engine frame, drawing and the buffer swap (which
-  // waits for the display where vsync is on), but not the 60 fps timer cap's sleep.
-  LoopResult run(const LoopLimits& limits, const std::function<void(double ms)>& onFrame = {});
+  // Plays frames until the limit, the window closing or the game quitting. `beforeFrame` runs after
+  // the frame's events and before its engine frame (what it feeds is seen in that frame); returning
+  // false ends the run there. `onFrame` gets each frame's working time in milliseconds: events,
+  // engine frame, drawing and the buffer swap (which waits for the display where vsync is on), but
+  // not the 60 fps timer cap's sleep.
+  LoopResult run(const LoopLimits& limits, const std::function<void(double ms)>& onFrame = {},
+                 const std::function<bool()>& beforeFrame = {});
 
  private:
   WindowedLoop(eng::Engine& engine, std::unique_ptr<eng::SdlWindow> window, std::unique_ptr<eng::GlRenderer> renderer,
                bool hidden);
   void attach();
   void fitScreen();
+  void capture(const std::filesystem::path& file, LoopResult& result);
 
   eng::Engine& engine_;
   std::unique_ptr<eng::SdlWindow> window_;

@@ -23,9 +23,14 @@ TEST(CommandLineTest, BadArgumentsPrintOneLineAndExitTwo) {
   auto dir = freshDir("badargs");
   for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
            {"--no-such-flag"}, {"--frames", "abc"}, {"--mode", "arcade"}, {"--level", "21", "--mode", "hunting"},
-           {"--level", "3"}, {"--date", "2026-02-30"}}) {
+           {"--level", "3"}, {"--date", "2026-02-30"}, {"--autoplay", "--autoplay-levels", "0"},
+           {"--autoplay", "--autoplay-levels", "-1"}, {"--autoplay", "--autoplay-levels", "two"},
+           {"--autoplay", "--autoplay-levels", "1.5"}, {"--autoplay-levels", "2"},
+           {"--autoplay", "--scene", "Level1", "--autoplay-levels", "2"}}) {
     auto r = runGame(args, dir);
-    EXPECT_EQ(r.code, 2) << args[0];
+    std::string all;
+    for (const auto& a : args) all += a + " ";
+    EXPECT_EQ(r.code, 2) << all;
     EXPECT_EQ(apptest::lineCount(r.err), 1u) << r.err;
   }
 }

@@ -30,8 +30,9 @@ Json hudPanel() {
   Json& stick = addChild(controls, uiElement("StickArea", {"bottomLeft", 260, 260, 420, 420}));
   addComponent(stick, component("Image", {{"color", "#ffffff30"}}));
   Json& upDown = addChild(controls, uiElement("UpDownControls", {"bottomRight", -180, 330, 160, 360}));
-  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", 1)));
-  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", -1)));
+  // The shark pitches nose-down for a positive command, so climbing asks for a negative one.
+  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", -1)));
+  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", 1)));
   addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
                                 inputCall("OnSprint", true), inputCall("OnSprint", false)));
   return hud;

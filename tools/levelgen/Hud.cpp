@@ -15,18 +15,25 @@ Json inputCall(const std::string& op, Json arg) { return call(kMission, "InputCo
 Json hudPanel() {
   Json hud = panel("MainPanel");
   hud["components"][1]["fields"]["color"] = "#00000000";
-  Json& objectives = addChild(hud, uiElement("Objectives", {"topLeft", 220, -160, 400, 300}));
+  // One row per objective: its caption, then the progress the mission controller writes.
+  Json& objectives = addChild(hud, uiElement("Objectives", {"topLeft", 170, -150, 300, 280}));
   const char* names[] = {"PeopleLabel", "BirdLabel", "RingLabel", "BoatLabel", "FishLabel"};
-  for (int i = 0; i < 5; ++i)
-    addChild(objectives, label(names[i], {"top", 0, 120.0f - 60.0f * i, 400, 56}, "0/0"));
+  const char* captions[] = {"PEOPLE", "BIRDS", "RINGS", "BOATS", "FISH"};
+  for (int i = 0; i < 5; ++i) {
+    Json& row = addChild(objectives, label(names[i], {"top", 60, -28.0f - 52.0f * i, 180, 48}, "0/0"));
+    Json caption = label("Caption", {"left", -78, 0, 130, 48}, captions[i], 26, "right");
+    caption["components"][1]["fields"]["color"] = "#bfe6ff";
+    addChild(row, std::move(caption));
+  }
   addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
   addChild(hud, button("PauseButton", {"topRight", -80, -80, 110, 110}, "II", missionCall("OnPause")));
   Json& controls = addChild(hud, uiElement("Controls", {"stretch", 0, 0, 0, 0}));
   Json& stick = addChild(controls, uiElement("StickArea", {"bottomLeft", 260, 260, 420, 420}));
   addComponent(stick, component("Image", {{"color", "#ffffff30"}}));
   Json& upDown = addChild(controls, uiElement("UpDownControls", {"bottomRight", -180, 330, 160, 360}));
-  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", 1)));
-  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", -1)));
+  // The shark pitches nose-down for a positive command, so climbing asks for a negative one.
+  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", -1)));
+  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", 1)));
   addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
                                 inputCall("OnSprint", true), inputCall("OnSprint", false)));
   addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
