@@ -23,7 +23,8 @@ constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr const char* kStoreFile = "prefs.db";
 }  // namespace
 
-Game::Game(Options options) : options_(std::move(options)) {}
+Game::Game(Options options, std::chrono::steady_clock::time_point startedAt)
+    : options_(std::move(options)), startedAt_(startedAt) {}
 
 Game::~Game() = default;
 
@@ -142,7 +143,7 @@ void Game::playFrames() {
   if (window_) {
     auto start = Clock::now();
     LoopResult r = window_->run(
-        {options_.frames, options_.fixedDt, options_.screenshot},
+        {options_.frames, options_.fixedDt, options_.screenshot, startedAt_},
         [this](double ms) {
           summary_.frameTimes.add(ms);
           ++summary_.frames;

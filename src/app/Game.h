@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -21,7 +22,7 @@ namespace app {
 // One run of the program: sets the engine up from the options, plays frames, writes what was asked.
 class Game {
  public:
-  explicit Game(Options options);
+  Game(Options options, std::chrono::steady_clock::time_point startedAt);
   ~Game();
   // The process exit code.
   int run();
@@ -42,6 +43,7 @@ class Game {
   int finish();
 
   Options options_;
+  std::chrono::steady_clock::time_point startedAt_;
   // Declared before the engine so that it goes after it: the renderer inside the engine needs the
   // window's GL context until the end.
   std::unique_ptr<WindowedLoop> window_;

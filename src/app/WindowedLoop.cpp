@@ -75,6 +75,14 @@ void WindowedLoop::capture(const std::filesystem::path& file, LoopResult& result
   if (!eng::writeScreenshot(file, int(size.x), int(size.y), result.error)) result.ok = false;
 }
 
+void WindowedLoop::noteFirstFrameOfScene(std::chrono::steady_clock::time_point startedAt) {
+  const eng::Scene* scene = engine_.activeScene();
+  if (!scene || scene == sceneShown_) return;
+  sceneShown_ = scene;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt);
+  engine_.log().line("First frame of " + scene->name() + " shown " + std::to_string(ms.count()) + " ms after start");
+}
+
 LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(double ms)>& onFrame,
                              const std::function<bool()>& beforeFrame) {
   using Clock = std::chrono::steady_clock;
@@ -103,6 +111,7 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     bool lastFrame = engine_.quitRequested() || (limits.frames && result.frames >= *limits.frames);
     if (lastFrame && !limits.screenshot.empty()) capture(limits.screenshot, result);
     window_->swap();
+    noteFirstFrameOfScene(limits.startedAt);
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     window_->holdFrameRate();
     if (onFrame) onFrame(workMs);

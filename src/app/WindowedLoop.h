@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,8 @@ struct LoopLimits {
   std::optional<std::int64_t> frames;  // stop after this many; none: until the window closes or the game quits
   std::optional<double> fixedDt;       // frame time fed to the engine; none: measured
   std::filesystem::path screenshot;    // PNG of the last frame; empty: none
+  // When the program started: the log tells how long after it each scene's first frame was shown.
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 struct LoopResult {
@@ -73,6 +76,9 @@ class WindowedLoop {
   std::unique_ptr<eng::AdOverlayClicks> adClicks_;
   bool hidden_;
   bool attached_ = false;
+  const void* sceneShown_ = nullptr;
+
+  void noteFirstFrameOfScene(std::chrono::steady_clock::time_point startedAt);
 };
 
 }  // namespace app

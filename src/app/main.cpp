@@ -1,3 +1,4 @@
+#include <chrono>
 #include <variant>
 
 #include "app/Game.h"
@@ -6,10 +7,11 @@
 #include "app/ValidateLevels.h"
 
 int main(int argc, char** argv) {
+  const auto startedAt = std::chrono::steady_clock::now();
   auto parsed = app::parseOptions(argc, argv);
   if (auto* exit = std::get_if<app::ExitNow>(&parsed)) return exit->code;
   auto& options = std::get<app::Options>(parsed);
   if (options.validateLevels) return app::validateLevels(app::assetsDir() / "scenes/Level1.json");
-  app::Game game(std::move(options));
+  app::Game game(std::move(options), startedAt);
   return game.run();
 }

@@ -195,14 +195,21 @@ TEST(SessionAutoplayTest, ASessionThatCannotFinishSaysWhyAndExitsOne) {
 TEST(SessionAutoplayTest, PlaysInTheWindowLoopToo) {
   auto dir = freshDir("session-window");
   auto shot = dir / "shot.png";
+  auto log = dir / "log.txt";
   Session s = playSession(dir, {"--autoplay-levels", "1", "--frames", "60000", "--fixed-dt", "0.02", "--width", "160",
-                                "--height", "90", "--screenshot", shot.string()});
-  if (s.run.err.find("No window (") != std::string::npos) GTEST_SKIP() << "no offscreen GL window: " << s.run.err;
+                                "--height", "90", "--screenshot", shot.string(), "--log", log.string()});
+  const std::string logged = slurp(log);
+  if ((s.run.err + logged).find("No window (") != std::string::npos)
+    GTEST_SKIP() << "no offscreen GL window: " << s.run.err << logged;
   ASSERT_EQ(s.run.code, 0) << joined(s.steps) << s.run.err;
   ASSERT_GE(s.steps.size(), 2u);
   EXPECT_TRUE(std::regex_match(s.steps[s.steps.size() - 2], kWon)) << joined(s.steps);
   EXPECT_TRUE(std::filesystem::exists(shot) && std::filesystem::file_size(shot) > 0)
       << "the last frame is written when the pilot ends the run";
+  // The log says when each scene first reached the screen, counted from the start of the program.
+  for (const char* scene : {"MainMenu", "SharkSelection", "LevelSelection", "Level1"})
+    EXPECT_TRUE(std::regex_search(logged, std::regex(std::string("First frame of ") + scene + " shown [0-9]+ ms after start")))
+        << scene << "\n" << logged;
 }
 
 }  // namespace
