@@ -42,7 +42,7 @@ Json hudPanel() {
 
 Json objectivePanel() {
   Json p = panel("ObjectivePanel");
-  Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1200, 500}, "", 40));
+  Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1100, 500}, "", 40, "center"));
   addComponent(briefing, component("UITextTypeWriter"));
   addChild(p, button("OkButton", {"bottom", 0, 160, 300, 120}, "OK", missionCall("OKButton")));
   return p;
@@ -50,7 +50,7 @@ Json objectivePanel() {
 
 Json pausePanel() {
   Json p = panel("PausePanel");
-  addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72));
+  addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72, "center"));
   addChild(p, button("ResumeButton", {"center", 0, 140, 420, 120}, "Resume", missionCall("OnResume")));
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", missionCall("OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
@@ -59,7 +59,7 @@ Json pausePanel() {
 
 Json failPanel() {
   Json p = panel("FailPanel");
-  addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Level Failed", 72));
+  addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Level Failed", 72, "center"));
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", missionCall("OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
   return p;
@@ -67,12 +67,12 @@ Json failPanel() {
 
 Json completePanel() {
   Json p = panel("CompletePanel");
-  addChild(p, label("Title", {"top", 0, -160, 900, 120}, "Level Complete", 72));
+  addChild(p, label("Title", {"top", 0, -160, 900, 120}, "Level Complete", 72, "center"));
   const char* rows[][2] = {{"LevelScore", "Level score"}, {"DamageScore", "Damage score"}, {"TotalScore", "Total"}};
   for (int i = 0; i < 3; ++i) {
     const float y = 180.0f - 100.0f * i;
-    addChild(p, label(std::string(rows[i][0]) + "Caption", {"center", -220, y, 400, 80}, rows[i][1], 44));
-    addChild(p, label(rows[i][0], {"center", 220, y, 300, 80}, "0", 44));
+    addChild(p, label(std::string(rows[i][0]) + "Caption", {"center", -180, y, 400, 80}, rows[i][1], 44, "right"));
+    addChild(p, label(rows[i][0], {"center", 230, y, 300, 80}, "0", 44));
   }
   addChild(p, button("MenuButton", {"bottom", -440, 160, 360, 120}, "Menu", missionCall("MainMenu")));
   addChild(p, button("RestartButton", {"bottom", 0, 160, 360, 120}, "Restart", missionCall("OnRestart")));
@@ -86,7 +86,7 @@ Json victoryPanel() {
   Json p = panel("VictoryPanel");
   p["components"][1]["fields"]["color"] = "#00000000";
   Json& banner = addChild(p, uiElement("Banner", {"center", 0, 120, 1000, 300}));
-  addChild(banner, label("Title", {"center", 0, 0, 1000, 160}, "Victory!", 96));
+  addChild(banner, label("Title", {"center", 0, 0, 1000, 160}, "Victory!", 96, "center"));
   Json& decorations = addChild(banner, uiElement("Decorations", {"stretch", 0, 0, 0, 0}));
   for (const char* side : {"ConfettiLeft", "ConfettiRight"}) {
     Json& d = addChild(decorations, uiElement(side, {"center", side[8] == 'L' ? -600.0f : 600.0f, 0, 200, 300}));
