@@ -19,6 +19,7 @@ constexpr double kLevelRestartSeconds = 600;
 // A reward panel whose claim button stays off this long has nothing to claim today.
 constexpr double kNothingToClaimSeconds = 2;
 constexpr int kMostRestarts = 3;
+constexpr double kLookSeconds = 0.75;
 constexpr int kLevelButtons = 20;
 
 const std::string kRewardPanel = "/Canvas/RewardPanel";
@@ -68,6 +69,7 @@ void SessionPilot::noticeScene() {
   scene_ = scene;
   sceneLife_ = scene->lifetime().watch();
   pressed_.clear();
+  lastPressAt_ = engine_.time().unscaledTime();
   // What the level pilot remembers belongs to the objects of its level; lift any finger it left down.
   if (levelPilot_)
     if (auto* input = engine_.system<eng::Input>()) input->releaseAll();
@@ -223,9 +225,12 @@ void SessionPilot::afterLevel() {
   waitFor("the complete panel's buttons", kMenuStepSeconds);
 }
 
+// Like a player, it looks at each screen for a moment before pressing, and between presses.
 bool SessionPilot::pressOnce(const std::string& path) {
-  if (pressed_.count(path) || !screen_.press(path)) return false;
+  const double now = engine_.time().unscaledTime();
+  if (pressed_.count(path) || now - lastPressAt_ < kLookSeconds || !screen_.press(path)) return false;
   pressed_.insert(path);
+  lastPressAt_ = now;
   return true;
 }
 

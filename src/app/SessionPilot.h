@@ -68,6 +68,7 @@ class SessionPilot {
   bool sceneIsNew_ = false;
   // Buttons pressed in this scene, each once, so that no press is repeated while it takes effect.
   std::set<std::string> pressed_;
+  double lastPressAt_ = 0;
 
   std::unique_ptr<AutoplayPilot> levelPilot_;
   double levelStartedAt_ = 0;

@@ -1,5 +1,7 @@
 #include "menus/LoadingScreen1.h"
 
+#include <algorithm>
+
 #include "ads/_AdsManager.h"
 #include "menus/RoundHalfEven.h"
 #include "menus/SelectedMode.h"
@@ -29,7 +31,9 @@ void LoadingScreen1::update() {
   if (number < 1) {
     // A duration of zero or less would never fill the bar; such a panel is done at once.
     number = dNumber > 0 ? number + static_cast<float>(time().deltaTime() / dNumber) : 1;
-    if (fillImage) fillImage->setFillAmount(fillImage->fillAmount() + number / 100);
+    // The bar shows the progress its label names; adding `number` / 100 each frame made it lag far
+    // behind the label and jump to full at the end.
+    if (fillImage) fillImage->setFillAmount(std::min(number, 1.f));
     showPercent(number * 100.0);
     return;
   }

@@ -83,6 +83,7 @@ TEST_F(LoadingTest, TimedPanelCountsToOneHundredInDNumberSecondsThenLoadsItsTarg
   EXPECT_TRUE(nativeBannerVisible());
   seconds(2);
   EXPECT_EQ(text("/Canvas/TimedPanel/Counter"), "Loading 50 %");
+  EXPECT_NEAR(fill("/Canvas/TimedPanel/Fill"), 0.5f, 0.01f) << "the bar shows what its label says";
   seconds(1.9);
   EXPECT_EQ(scene(), "MainMenu");
   const int more = framesUntilLeaving("MainMenu", 20);

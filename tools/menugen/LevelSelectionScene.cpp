@@ -20,8 +20,9 @@ json levelButton(const std::string& panel, int n) {
   b["components"][0] = {{"type", "UiRect"},
                         {"fields", {{"anchor", "left"}, {"pivot", {0, 0.5}},
                                     {"position", {10 + (n - 1) * kLevelPitch, 0}}, {"size", {180, 180}}}}};
-  json lock = object("Lock", {rect({0, 0, 180, 180}), {{"type", "Image"}, {"fields", {{"color", "#1b1b1bcc"}}}}},
-                     {label("LockText", {0, 0, 180, 60}, "LOCKED", 28, "#ff6b6b")});
+  // The number stays readable through the shade; the word sits below it.
+  json lock = object("Lock", {rect({0, 0, 180, 180}), {{"type", "Image"}, {"fields", {{"color", "#1b1b1ba0"}}}}},
+                     {label("LockText", {0, -55, 180, 50}, "LOCKED", 24, "#ff6b6b")});
   json selected = image("Selected", {0, -100, 180, 16}, "#ffcc33");
   selected["active"] = false;
   b["children"].push_back(lock);
