@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Takes the game's reference screenshots in a real window under Xvfb (started here when there is no
+# display), each from a fresh save, with a fixed frame time so that every run shows the same moment.
+# Usage: tools/autoplay/take-screenshots.sh [path/to/sharkgame] [output folder]
+set -euo pipefail
+
+game=$(realpath "${1:-build/release/sharkgame}")
+out=${2:-docs/screenshots}
+[ -x "$game" ] || { echo "no game binary at $game (build the release preset first)" >&2; exit 2; }
+mkdir -p "$out"
+work=$(mktemp -d)
+xvfb=
+cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  display=:$(( 90 + RANDOM % 400 ))
+  Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+
+# shot NAME FRAMES ARGS... : a fresh save, then the frame after FRAMES frames of 1/60 s.
+shot() {
+  local name=$1 frames=$2
+  shift 2
+  local data="$work/$name"
+  mkdir -p "$data"  # a seeded save stays as it is
+  rm -f "$out/$name.png"
+  # A session cut short by --frames says so and exits 1; the picture of that frame is what is wanted.
+  "$game" --frames "$frames" --fixed-dt 0.0166667 --data-dir "$data" --date 2026-12-30 \
+    --screenshot "$out/$name.png" "$@" >"$work/$name.log" 2>&1 || true
+  [ -s "$out/$name.png" ] || { cat "$work/$name.log" >&2; exit 1; }
+  echo "$out/$name.png"
+}
+
+# seed NAME KEY VALUE... : a save made by the game, then integer keys set in it, as play would leave them.
+seed() {
+  local name=$1
+  shift
+  mkdir -p "$work/$name"
+  "$game" --headless --frames 2 --data-dir "$work/$name" --date 2026-12-30 >/dev/null 2>&1
+  python3 - "$work/$name/prefs.db" "$@" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+pairs = sys.argv[2:]
+for key, value in zip(pairs[::2], pairs[1::2]):
+    db.execute("insert or replace into prefs values (?, 0, ?)", (key, int(value)))
+db.commit()
+PY
+}
+
+shot daily-reward 90 --scene MainMenu
+# The session pilot claims the reward and presses Play once the main panel is up.
+shot main-menu 252 --autoplay
+# A player with five hunting levels open, on the level panel the session pilot opens.
+seed level-panel hLevelComplete 5
+shot level-panel 500 --autoplay
+# The shop opens on the selected shark: shark 3, as a player who browsed there.
+seed shop-shark-3 SharkNumber 3
+shot shop-shark-3 120 --scene SharkSelection
+shot hunting-1-briefing 150 --scene Level1 --mode hunting --level 1
+shot hunting-1 900 --scene Level1 --mode hunting --level 1 --autoplay
+shot hunting-4-boats 1500 --scene Level1 --mode hunting --level 4 --autoplay
+shot hunting-7-deep-sea 900 --scene Level1 --mode hunting --level 7 --autoplay
+# The pilot ends the run when the tally is credited: the last frame shows the complete panel.
+shot complete-panel 36000 --scene Level1 --mode hunting --level 1 --autoplay
