@@ -29,10 +29,13 @@ constexpr float kFullTurnError = 25.f;
 constexpr float kPitchDeadBand = 3.f;
 constexpr float kMaxElevation = 40.f;
 constexpr float kFullCommand = 0.99f;
-// Close enough that the mouth should have reached it: if the target is still there, try another.
+// A target that the snout passed this close without taking it is left for a while.
 constexpr float kReachDistance = 2.5f;
+constexpr float kSnoutAhead = 1.3f;
+// Within this distance a smaller heading error already slows the shark, so it turns in tighter.
+constexpr float kNearDistance = 8.f;
 constexpr double kChaseLimit = 40;
-constexpr double kRestTime = 15;
+constexpr double kRestTime = 6;
 constexpr double kBriefingReadTime = 3;
 // Where the pilot's finger rests: clear of the HUD buttons.
 constexpr eng::Vec2 kFingerAt{640, 300};
@@ -131,6 +134,14 @@ std::vector<eng::GameObject*> AutoplayPilot::remainingTargets() const {
   return out;
 }
 
+// The mouth went past the target without taking it: it lies behind the snout and close by.
+bool AutoplayPilot::passedBy(const SharkController& shark, const eng::GameObject& target) const {
+  const eng::Transform& body = shark.gameObject().transform();
+  const eng::Vec3 snout = body.position() + body.forward() * kSnoutAhead;
+  const eng::Vec3 toTarget = target.transform().position() - snout;
+  return glm::length(toTarget) < kReachDistance && glm::dot(toTarget, body.forward()) < 0;
+}
+
 eng::GameObject* AutoplayPilot::nearest(const std::vector<eng::GameObject*>& targets, eng::Vec3 from) const {
   const double now = engine_.time().unscaledTime();
   eng::GameObject* best = nullptr;
@@ -153,8 +164,7 @@ void AutoplayPilot::steer(SharkController& shark) {
   std::vector<eng::GameObject*> targets = remainingTargets();
   eng::GameObject* current = target_.get();
   bool stillThere = current && std::find(targets.begin(), targets.end(), current) != targets.end();
-  if (stillThere && (glm::length(current->transform().position() - at) < kReachDistance ||
-                     now - targetSince_ > kChaseLimit)) {
+  if (stillThere && (passedBy(shark, *current) || now - targetSince_ > kChaseLimit)) {
     resting_[current] = now + kRestTime;
     stillThere = false;
   }
@@ -186,7 +196,8 @@ void AutoplayPilot::turnToward(SharkController& shark, eng::Vec3 to) {
   auto* input = engine_.system<eng::Input>();
   input->setAxis(eng::AxisSource::Joystick, "Mouse X", std::clamp((command - shark.yaw) / kYawPerFrame, -1.f, 1.f));
   // Slow down for sharp turns so that a near target does not end up circled forever.
-  input->setAxis(eng::AxisSource::Touch, "Vertical", std::abs(error) > 60 ? 0.3f : 1.f);
+  const bool near = glm::length(to - at) < kNearDistance;
+  input->setAxis(eng::AxisSource::Touch, "Vertical", std::abs(error) > (near ? 20 : 60) ? 0.3f : 1.f);
 }
 
 // Pitch only comes from the up/down buttons, each setting a full climb or dive: switch between them to

@@ -24,6 +24,7 @@ class AutoplayPilot {
   void readBriefingThenOk();
   void steer(SharkController& shark);
   std::vector<eng::GameObject*> remainingTargets() const;
+  bool passedBy(const SharkController& shark, const eng::GameObject& target) const;
   eng::GameObject* nearest(const std::vector<eng::GameObject*>& targets, eng::Vec3 from) const;
   void turnToward(SharkController& shark, eng::Vec3 to);
   void pitchToward(SharkController& shark, eng::Vec3 to);
