@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/ads/AdsSandbox.h"
+#include "engine/anim/LegacyAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "mission/GamePlayController.h"
@@ -69,7 +70,7 @@ void SessionPilot::noticeScene() {
   scene_ = scene;
   sceneLife_ = scene->lifetime().watch();
   pressed_.clear();
-  lastPressAt_ = engine_.time().unscaledTime();
+  lookingSince_ = engine_.time().unscaledTime();
   // What the level pilot remembers belongs to the objects of its level; lift any finger it left down.
   if (levelPilot_)
     if (auto* input = engine_.system<eng::Input>()) input->releaseAll();
@@ -124,9 +125,11 @@ void SessionPilot::mainMenu() {
   if (screen_.shown(kRewardPanel)) return rewardPanel();
   const std::string play = kMainPanel + "/playBtn";
   if (pressed_.count(play)) return waitFor("the shop to open", kMenuStepSeconds);
-  // The panel zooms in from nothing: a player presses once it is there.
+  // The panel slides in: a player presses once it has come to rest.
   eng::GameObject* panel = screen_.find(kMainPanel);
-  const bool panelUp = panel && panel->activeInHierarchy() && panel->transform().localScale().x > 0.99f;
+  const auto* slide = panel ? panel->getComponent<eng::LegacyAnimation>() : nullptr;
+  const bool panelUp = panel && panel->activeInHierarchy() && !(slide && slide->isPlaying());
+  if (!panelUp) lookingSince_ = engine_.time().unscaledTime();  // the look starts when it settles
   if (!panelUp || !pressOnce(play)) waitFor("the main menu's play button", kMenuStepSeconds);
 }
 
@@ -228,9 +231,9 @@ void SessionPilot::afterLevel() {
 // Like a player, it looks at each screen for a moment before pressing, and between presses.
 bool SessionPilot::pressOnce(const std::string& path) {
   const double now = engine_.time().unscaledTime();
-  if (pressed_.count(path) || now - lastPressAt_ < kLookSeconds || !screen_.press(path)) return false;
+  if (pressed_.count(path) || now - lookingSince_ < kLookSeconds || !screen_.press(path)) return false;
   pressed_.insert(path);
-  lastPressAt_ = now;
+  lookingSince_ = now;
   return true;
 }
 

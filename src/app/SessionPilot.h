@@ -68,7 +68,8 @@ class SessionPilot {
   bool sceneIsNew_ = false;
   // Buttons pressed in this scene, each once, so that no press is repeated while it takes effect.
   std::set<std::string> pressed_;
-  double lastPressAt_ = 0;
+  // When the screen in view settled or was last pressed: the next press waits a moment after it.
+  double lookingSince_ = 0;
 
   std::unique_ptr<AutoplayPilot> levelPilot_;
   double levelStartedAt_ = 0;

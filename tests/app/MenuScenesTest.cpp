@@ -87,8 +87,9 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   ASSERT_FALSE(shown("/Canvas/RewardPanel"));
   ASSERT_TRUE(press("/Canvas/MainPanel/playBtn"));
   seconds(0.8);
-  EXPECT_FLOAT_EQ(engine_.activeScene()->find("/Canvas/MainPanel")->transform().localScale().x, 0)
-      << "the main panel's clip takes it off screen";
+  const auto panelOnScreen = engine_.system<eng::UiSystem>()->screenRectOf(*engine_.activeScene()->find("/Canvas/MainPanel"));
+  ASSERT_TRUE(panelOnScreen);
+  EXPECT_LE(panelOnScreen->x + panelOnScreen->width, 0) << "the main panel's clip slides it off the left edge";
   seconds(0.7);
   EXPECT_TRUE(shown("/Canvas/LoadingPanel")) << "the panel slides out, then the loading panel opens";
   seconds(5);

@@ -53,7 +53,7 @@ PY
 
 shot daily-reward 90 --scene MainMenu
 # The session pilot claims the reward and presses Play once the main panel is up.
-shot main-menu 252 --autoplay
+shot main-menu 275 --autoplay
 # A player with five hunting levels open, on the level panel the session pilot opens.
 seed level-panel hLevelComplete 5
 shot level-panel 500 --autoplay

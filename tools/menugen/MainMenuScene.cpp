@@ -19,16 +19,15 @@ json menuButton(const std::string& parent, const std::string& name, const Box& b
                 {call("/Manager", "mmManager", "_OnButtonPress", {{"object", parent + "/" + name}})}, color);
 }
 
-// The UI lays panels out by their rects and follows only the transform's scale, so the panel's
-// slide in and out is a zoom from and to nothing.
+// The panel slides in from beyond the left edge of the screen (and back out when played backwards).
 json mainPanel() {
   const std::string self = "/Canvas/MainPanel";
   json slide = {{"type", "LegacyAnimation"},
                 {"fields", {{"playAutomatically", false},
                             {"clips", {{{"name", "Slide"},
-                                        {"tracks", {{{"property", "scale"},
-                                                     {"keys", {{{"t", 0}, {"v", {0, 0, 1}}},
-                                                               {{"t", 0.5}, {"v", {1, 1, 1}}}}}}}}}}}}}};
+                                        {"tracks", {{{"property", "position"},
+                                                     {"keys", {{{"t", 0}, {"v", {-1400, 0, 0}}},
+                                                               {{"t", 0.5}, {"v", {0, 0, 0}}}}}}}}}}}}}};
   json wallet = object("Wallet", {rect({-200, -50, 320, 70, "topRight"}),
                                   {{"type", "Text"},
                                    {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},

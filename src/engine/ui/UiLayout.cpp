@@ -29,9 +29,12 @@ LayoutFrame UiLayout::childFrame(const GameObject& object, const LayoutFrame& pa
   }
   Vec3 s = object.transform().localScale();
   Vec2 k{s.x, s.y};
-  // Own scale about the pivot, then the parent's map: canvas = (pivot + (p - pivot) k) * ps + po.
+  // The transform's own position moves the element on top of its rect, so animation clips can slide it.
+  Vec3 moved = object.transform().localPosition();
+  // Own scale about the pivot, then the move, then the parent's map:
+  // canvas = (pivot + (p - pivot) k + move) * ps + po.
   f.scale = k * parent.scale;
-  f.offset = (pivotPoint - pivotPoint * k) * parent.scale + parent.offset;
+  f.offset = (pivotPoint - pivotPoint * k + Vec2{moved.x, moved.y}) * parent.scale + parent.offset;
   return f;
 }
 

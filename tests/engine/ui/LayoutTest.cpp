@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+
 #include "Recorder.h"
 
 using namespace eng;
@@ -73,6 +75,21 @@ TEST_F(NestedLayoutTest, LocalScaleScalesTheRectAndItsChildrenAboutThePivot) {
   EXPECT_FLOAT_EQ(child->height, 20);
   EXPECT_FLOAT_EQ(plain->width, parent->width);
   EXPECT_FALSE(ui->screenRectOf(engine.createObject("Loose")));  // outside any canvas
+}
+
+// A clip that moves an element's transform slides it, its children and where it catches the pointer.
+TEST_F(NestedLayoutTest, LocalPositionMovesTheRectAndItsChildren) {
+  mount(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Parent", "scale": [2, 2, 1], "position": [-100, 0, 0], "components": [{"type": "UiRect", "fields": {"size": [200, 100]}}],
+     "children": [{"name": "Child", "position": [10, 0, 0], "components": [{"type": "UiRect", "fields": {"size": [20, 10]}},
+                                                                        {"type": "Image"}, {"type": "Button"}]}]}]}]})");
+  auto parent = ui->screenRectOf(object("/Canvas/Parent"));
+  auto child = ui->screenRectOf(object("/Canvas/Parent/Child"));
+  ASSERT_TRUE(parent && child);
+  EXPECT_FLOAT_EQ(parent->x, 440 - 100);
+  EXPECT_FLOAT_EQ(parent->width, 400);
+  EXPECT_FLOAT_EQ(child->x, 640 - 100 - 20 + 2 * 10) << "the child's own move counts in its parent's scale";
+  EXPECT_EQ(ui->hitTest(child->centre()), object("/Canvas/Parent/Child").getComponent<eng::Button>());
 }
 
 TEST_F(NestedLayoutTest, BadAnchorsAreRejectedAtLoad) {
