@@ -12,13 +12,11 @@ using levelgen::addComponent;
 using levelgen::button;
 using levelgen::call;
 using levelgen::component;
-using levelgen::holdButton;
+using levelgen::sharkControls;
 using levelgen::label;
 using levelgen::panel;
-using levelgen::uiElement;
 
 Json scriptCall(const std::string& op) { return call(kScriptPath, "FreeModeScript", op); }
-Json inputCall(const std::string& op, Json arg) { return call(kScriptPath, "InputControl", op, std::move(arg)); }
 
 // The HUD is visible from the start; FreeModeScript hides it while the pause panel shows.
 Json hudPanel() {
@@ -26,15 +24,7 @@ Json hudPanel() {
   hud["components"][1]["fields"]["color"] = "#00000000";
   addChild(hud, label("Title", {"top", 0, -60, 600, 60}, "Free Mode", 44, "center"));
   addChild(hud, button("PauseButton", {"topRight", -80, -80, 110, 110}, "II", scriptCall("OnPause")));
-  Json& controls = addChild(hud, uiElement("Controls", {"stretch", 0, 0, 0, 0}));
-  Json& stick = addChild(controls, uiElement("StickArea", {"bottomLeft", 260, 260, 420, 420}));
-  addComponent(stick, component("Image", {{"color", "#ffffff30"}}));
-  Json& upDown = addChild(controls, uiElement("UpDownControls", {"bottomRight", -180, 330, 160, 360}));
-  // The shark pitches nose-down for a positive command, so climbing asks for a negative one.
-  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", -1)));
-  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", 1)));
-  addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
-                                inputCall("OnSprint", true), inputCall("OnSprint", false)));
+  addChild(hud, sharkControls(kScriptPath));
   return hud;
 }
 

@@ -10,7 +10,6 @@ namespace {
 const std::string kMission = kMissionPath;
 
 Json missionCall(const std::string& op) { return call(kMission, "GamePlayController", op); }
-Json inputCall(const std::string& op, Json arg) { return call(kMission, "InputControl", op, std::move(arg)); }
 
 Json hudPanel() {
   Json hud = panel("MainPanel");
@@ -27,15 +26,7 @@ Json hudPanel() {
   }
   addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
   addChild(hud, button("PauseButton", {"topRight", -80, -80, 110, 110}, "II", missionCall("OnPause")));
-  Json& controls = addChild(hud, uiElement("Controls", {"stretch", 0, 0, 0, 0}));
-  Json& stick = addChild(controls, uiElement("StickArea", {"bottomLeft", 260, 260, 420, 420}));
-  addComponent(stick, component("Image", {{"color", "#ffffff30"}}));
-  Json& upDown = addChild(controls, uiElement("UpDownControls", {"bottomRight", -180, 330, 160, 360}));
-  // The shark pitches nose-down for a positive command, so climbing asks for a negative one.
-  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", inputCall("OnMoveUpDown", -1)));
-  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", inputCall("OnMoveUpDown", 1)));
-  addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
-                                inputCall("OnSprint", true), inputCall("OnSprint", false)));
+  Json& controls = addChild(hud, sharkControls(kMission));
   addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
   return hud;
 }

@@ -43,4 +43,18 @@ Json holdButton(const std::string& name, const Rect& rect, const std::string& ca
   return buttonWith(name, rect, caption, {{"onPress", std::move(onPress)}, {"onRelease", std::move(onRelease)}});
 }
 
+Json sharkControls(const std::string& inputControlPath) {
+  auto input = [&](const std::string& op, Json arg) { return call(inputControlPath, "InputControl", op, std::move(arg)); };
+  Json controls = uiElement("Controls", {"stretch", 0, 0, 0, 0});
+  Json& stick = addChild(controls, uiElement("StickArea", {"bottomLeft", 260, 260, 420, 420}));
+  addComponent(stick, component("Image", {{"color", "#ffffff30"}}));
+  Json& upDown = addChild(controls, uiElement("UpDownControls", {"bottomRight", -180, 330, 160, 360}));
+  // The shark pitches nose-down for a positive command, so climbing asks for a negative one.
+  addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", input("OnMoveUpDown", -1)));
+  addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", input("OnMoveUpDown", 1)));
+  addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
+                                input("OnSprint", true), input("OnSprint", false)));
+  return controls;
+}
+
 }  // namespace levelgen

@@ -19,5 +19,8 @@ Json panel(const std::string& name, bool visible = false);
 Json button(const std::string& name, const Rect& rect, const std::string& caption, Json onClick);
 // A control that acts while held: one call as the finger goes down, another as it lets go.
 Json holdButton(const std::string& name, const Rect& rect, const std::string& caption, Json onPress, Json onRelease);
+// The on-screen stick area, the up/down controls and the sprint control, calling the InputControl at
+// `inputControlPath`.
+Json sharkControls(const std::string& inputControlPath);
 
 }  // namespace levelgen
