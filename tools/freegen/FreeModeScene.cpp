@@ -15,6 +15,7 @@ using levelgen::loopingSource;
 using levelgen::object;
 using levelgen::pathList;
 using levelgen::prefab;
+using levelgen::sharkCameraRig;
 
 // The controller copies the environment in when it is created; InputControl on the same object is the
 // bridge the on-screen controls talk to.
@@ -30,14 +31,6 @@ Json freeModeController() {
 // Just under the surface, facing the beach with the swimmers and birds ahead.
 Json player() { return prefab("shark", "Player", {303, 89.5f, -60}); }
 
-// The camera rig looks at the shark and follows its camera mount.
-Json cameraRig() {
-  Json rig = prefab("camera_rig", "Main Camera", {303, 93, -70});
-  rig["overrides"] = {
-      {"", {{"components", {{"SimpleFixedCamera", {{"fields", {{"lookTarget", "/Player"},
-                                                               {"cameraTargetPosition", "/Player/CameraMount"}}}}}}}}}};
-  return rig;
-}
 
 // Free mode has no level end, so only the clips of clicks and kills are set.
 Json audioManager() {
@@ -66,7 +59,7 @@ Json buildFreeModeScene() {
   objects.push_back(freeModeController());
   objects.push_back(audioManager());
   objects.push_back(player());
-  objects.push_back(cameraRig());
+  objects.push_back(sharkCameraRig({303, 93, -70}));
   objects.push_back(buildFreeCanvas());
   objects.push_back(buildPrey());
   return Json{{"name", "FreeMode"}, {"objects", std::move(objects)}};

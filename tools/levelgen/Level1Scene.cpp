@@ -11,14 +11,6 @@ Json player() {
   return shark;
 }
 
-// The camera rig looks at the shark and follows its camera mount.
-Json cameraRig() {
-  Json rig = prefab("camera_rig", "Main Camera", {134, 93, -70});
-  rig["overrides"] = {
-      {"", {{"components", {{"SimpleFixedCamera", {{"fields", {{"lookTarget", "/Player"},
-                                                               {"cameraTargetPosition", "/Player/CameraMount"}}}}}}}}}};
-  return rig;
-}
 
 Json audioManager() {
   Json o = object("AudioManager");
@@ -108,7 +100,7 @@ Json buildLevel1Scene() {
   objects.push_back(audioManager());
   objects.push_back(coinSound());
   objects.push_back(player());
-  objects.push_back(cameraRig());
+  objects.push_back(sharkCameraRig({134, 93, -70}));
   objects.push_back(waterCollider());
   objects.push_back(buildCanvas());
   objects.push_back(std::move(hunting.groups));

@@ -1,6 +1,7 @@
 #include "LevelGroups.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "state/Constant.h"
 
@@ -159,7 +160,11 @@ class GroupFiller {
 
 int withSpares(int target) { return target > 0 ? target + kSpares : 0; }
 
-std::string twoDigits(int level) { return (level < 10 ? "0" : "") + std::to_string(level); }
+std::string twoDigits(int level) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02d", level);
+  return digits;
+}
 
 LevelSet makeSet(const std::string& groupsRoot, const std::string& spawnRoot, const std::string& prefix,
                  bool (*deepLevel)(int), void (*fill)(GroupFiller&, int level, bool deep)) {

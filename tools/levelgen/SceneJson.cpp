@@ -64,4 +64,12 @@ Json loopingSource(const std::string& name, const std::string& clip, bool active
   return o;
 }
 
+Json sharkCameraRig(V3 position) {
+  Json rig = prefab("camera_rig", "Main Camera", position);
+  rig["overrides"] = {
+      {"", {{"components", {{"SimpleFixedCamera", {{"fields", {{"lookTarget", "/Player"},
+                                                               {"cameraTargetPosition", "/Player/CameraMount"}}}}}}}}}};
+  return rig;
+}
+
 }  // namespace levelgen

@@ -29,4 +29,7 @@ Json call(const std::string& target, const std::string& type, const std::string&
 // Euler angles (degrees) that turn +Z at `from` toward `to`.
 V3 lookAt(V3 from, V3 to);
 
+// The camera rig that looks at the scene's "/Player" shark and follows its camera mount.
+Json sharkCameraRig(V3 position);
+
 }  // namespace levelgen
