@@ -4,6 +4,8 @@
 // across scene loads. The classes of other subsystems that the mission controller reaches by name are
 // stood in for by the recording doubles below, registered under those names.
 #include <gtest/gtest.h>
+
+#include "support/AdsGameTestBase.h"
 #include <unistd.h>
 
 #include <cmath>
@@ -81,45 +83,26 @@ class NewSharkUnlockDouble : public eng::Component {
   std::vector<double> createdAt;
 };
 
-class GamePlayFixture : public ::testing::Test {
+class GamePlayFixture : public AdsGameTestBase {
  protected:
   enum class Mode { Hunting, Fun, None };
 
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("gameplay-test-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    openFolder("gameplay-test");
     _AdsManager::resetClassWideState();
     Constant::resetLevelState();
-    engine_ = std::make_unique<eng::Engine>();
-    engine_->log().setStderr(false);
-    engine_->log().startCapture();
-    engine_->random().seed(7);
-    prefs_ = &engine_->addSystem(
-        std::make_unique<eng::Prefs>(eng::Store::open(dir_ / "prefs.db", nullptr), engine_->log()));
-    auto mixer = std::make_unique<eng::NullMixer>();
-    mixer_ = mixer.get();
-    engine_->addSystem(std::make_unique<eng::AudioSystem>(*engine_, std::move(mixer), dir_));
-    ui_ = &engine_->addSystem(std::make_unique<eng::UiSystem>(*engine_));
+    openEngine(7);
+    addAudio(dir_);
+    addUi();
     outcome_ = &engine_->addSystem(std::make_unique<MissionOutcome>());
-    ads_ = &eng::AdsSandbox::install(*engine_);
-    ads_->addObserver([this](const eng::AdsLogRecord& r) { adsRecords_.push_back(r); });
-    remote_ = &engine_->addSystem(std::make_unique<eng::RemoteConfig>(engine_->log(), eng::RemoteConfigSettings{}));
+    addAdsAndRemoteConfig();
     registerTypes(engine_->types());
     loader_ = std::make_unique<eng::SceneLoader>(*engine_, SHARK_TEST_DIR "/mission/fixtures");
     engine_->scenes().setBuildList({{"Level1", "gameplay_level.json"}, {"MainMenu", "gameplay_menu_stub.json"}});
     loader_->install(engine_->scenes());
     startAds();
   }
-
-  void TearDown() override {
-    loader_.reset();
-    engine_.reset();
-    _AdsManager::resetClassWideState();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { closeGame(); }
 
   static void registerTypes(eng::TypeRegistry& types) {
     eng::registerUiTypes(types);
@@ -137,14 +120,7 @@ class GamePlayFixture : public ::testing::Test {
 
   // An ads manager kept across loads, switched on remotely, with its start-up ads loaded.
   void startAds() {
-    std::string error;
-    if (!AdsUnitClass::load(SHARK_TEST_DIR "/../assets/config/ads_units.json", error)) ADD_FAILURE() << error;
-    auto& holder = engine_->createObject("AdsManager");
-    holder.addComponent<_AdsManager>();
-    engine_->dontDestroyOnLoad(holder);
-    frames(1);
-    remote_->inject({eng::ConfigOrigin::Remote, {{"Ads_Enabler", true}, {"Banner_Enabler", true}}});
-    seconds(2);
+    switchAdsOn({{"Ads_Enabler", true}, {"Banner_Enabler", true}});
     ASSERT_TRUE(_AdsManager::_interstitial0) << "the start-up interstitial should have loaded";
   }
 
@@ -162,10 +138,6 @@ class GamePlayFixture : public ::testing::Test {
     frames(1);
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->frame(kFrame);
-  }
-  void seconds(double s) { frames(static_cast<int>(std::lround(s / kFrame))); }
   // Runs frames until `done` holds (at most `limit` seconds); false when it never did.
   template <class Pred>
   bool runUntil(Pred done, double limit = 30) {
@@ -191,39 +163,9 @@ class GamePlayFixture : public ::testing::Test {
     if (!c) throw std::runtime_error("no live mission controller");
     return *c;
   }
-  eng::GameObject& object(const std::string& path) const {
-    eng::GameObject* o = engine_->activeScene()->find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
-  eng::Text& text(const std::string& path) const { return *object(path).getComponent<eng::Text>(); }
-  template <class T>
-  T& component(const std::string& path) const {
-    return *object(path).getComponent<T>();
-  }
-  bool active(const std::string& path) const { return object(path).activeInHierarchy(); }
+  eng::Text& text(const std::string& path) const { return component<eng::Text>(path); }
 
-  size_t adsCount(eng::AdsVerb verb, eng::AdFormat format) const {
-    size_t n = 0;
-    for (const auto& r : adsRecords_) n += r.verb == verb && r.format == format;
-    return n;
-  }
-  bool nativeBannerVisible() const {
-    for (const auto& b : ads_->banners())
-      if (_AdsManager::_bannerNativeView0 && b.id == _AdsManager::_bannerNativeView0->id()) return b.visible;
-    return false;
-  }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<eng::Engine> engine_;
-  std::unique_ptr<eng::SceneLoader> loader_;
-  eng::Prefs* prefs_ = nullptr;
-  eng::NullMixer* mixer_ = nullptr;
-  eng::UiSystem* ui_ = nullptr;
   MissionOutcome* outcome_ = nullptr;
-  eng::AdsSandbox* ads_ = nullptr;
-  eng::RemoteConfig* remote_ = nullptr;
-  std::vector<eng::AdsLogRecord> adsRecords_;
 };
 
 }  // namespace gameplaytest
