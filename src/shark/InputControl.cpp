@@ -13,6 +13,8 @@ constexpr float kDive = 1;
 
 void InputControl::describe(eng::TypeBuilder<InputControl>& b) {
   b.field("sharkControl", &InputControl::sharkControl)
+      .field("upDownControls", &InputControl::upDownControls)
+      .field("sprintControl", &InputControl::sprintControl)
       .op("OnMoveUpDown", &InputControl::OnMoveUpDown)
       .op("OnSprint", &InputControl::OnSprint)
       .op("OnStopSharkOnComplete", &InputControl::OnStopSharkOnComplete);

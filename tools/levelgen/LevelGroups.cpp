@@ -43,6 +43,7 @@ class GroupFiller {
   // the first level every third one keeps still in a pose of its own (waving, floating, drowning).
   void swimmers(int count, bool toBeach) {
     static constexpr const char* kPoses[] = {"waving", "idle", "drowning"};
+    Json escapees = Json::array();
     for (int i = 0; i < count; ++i) {
       const std::string name = "Swimmer" + std::to_string(i);
       const std::string sex = i % 2 ? "female" : "male";
@@ -59,12 +60,20 @@ class GroupFiller {
       s["rotation"] = vec({0, toBeach ? 0.0f : 90.0f * (i % 4), 0});
       Json routeHolder = object(name + "Route");
       const V3 far = toBeach ? V3{start.x, start.y, kBeachZ - 8} : offset(start, 12, 0, 0);
-      Json refs = route(path_ + "/" + name + "Route", routeHolder, {far, start});
+      // A mover starts on its first waypoint: beach-bound swimmers set out from the sea.
+      Json refs = route(path_ + "/" + name + "Route", routeHolder, toBeach ? std::vector<V3>{start, far} : std::vector<V3>{far, start});
       addComponent(s, component("WaypointController", {{"waypoints", refs}, {"movementSpeed", toBeach ? 1.2f : 0.8f}}));
       addComponent(s, marker("#ff4040"));
       addChild(group_, std::move(routeHolder));
       addChild(group_, std::move(s));
+      if (toBeach) escapees.push_back(path_ + "/" + name);
     }
+    if (!escapees.empty()) escapeWatch(std::move(escapees));
+  }
+
+  // Swimmers that reach the shore uneaten are gone; too many gone and the level is lost.
+  void escapeWatch(Json escapees) {
+    addComponent(group_, component("LevelFailWatch", {{"escapees", std::move(escapees)}, {"escapeLine", kBeachZ - 9}}));
   }
 
   // Divers hovering over the deep floor on short loops; the shark eats them like swimmers.
