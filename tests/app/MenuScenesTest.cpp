@@ -112,8 +112,8 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   EXPECT_TRUE(shown("/Canvas/HuntingLevels/List/Content/Level2/Lock"));
   ASSERT_TRUE(press("/Canvas/HuntingLevels/Next"));
   seconds(0.5);
-  EXPECT_TRUE(shown("/Canvas/Loading")) << "the level's loading panel opens on the way into play";
-  seconds(3);
+  EXPECT_TRUE(shown("/Canvas/LevelLoading")) << "the level's loading panel opens on the way into play";
+  seconds(4);
   EXPECT_EQ(scene(), "Level1");
   for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
 }

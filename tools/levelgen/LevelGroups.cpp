@@ -44,7 +44,8 @@ constexpr int kStyleCount = sizeof kStyles / sizeof kStyles[0];
 
 class GroupFiller {
  public:
-  GroupFiller(std::string path, Json& group, bool deep) : path_(std::move(path)), group_(group), deep_(deep) {}
+  GroupFiller(std::string path, Json& group, int level, bool deep)
+      : path_(std::move(path)), group_(group), level_(level), deep_(deep) {}
 
   // Swimmers in a row off the beach, men and women in turn; each swims to the shore and back. Away from
   // the first level they swim in every style, on tubes and jet skis, and every third one keeps still in
@@ -57,13 +58,13 @@ class GroupFiller {
       const V3 start{kSurfaceOrigin.x - 40 + 80.0f * i / std::max(1, count - 1), kWaterLine - 0.4f,
                      toBeach ? 40.0f + 6 * (i % 2) : 10.0f + 25 * (i % 3)};
       if (!toBeach && i % 3 == 2) {
-        Json still = prefab("swimmer_" + sex + kStill[(i / 3) % 5], name, start);
+        Json still = prefab("swimmer_" + sex + kStill[(i / 3 + level_) % 5], name, start);
         still["rotation"] = vec({0, 45.0f * i, 0});
         addComponent(still, marker("#ff4040"));
         addChild(group_, std::move(still));
         continue;
       }
-      const Style style = toBeach ? Style{"swimmer_", "", 1.2f} : kStyles[(i + i / 3) % kStyleCount];
+      const Style style = toBeach ? Style{"swimmer_", "", 1.2f} : kStyles[(i + i / 3 + level_) % kStyleCount];
       Json s = prefab(style.prefix + sex + style.suffix, name, start);
       s["rotation"] = vec({0, toBeach ? 0.0f : 90.0f * (i % 4), 0});
       Json routeHolder = object(name + "Route");
@@ -164,6 +165,7 @@ class GroupFiller {
  private:
   std::string path_;
   Json& group_;
+  int level_;  // each level starts the styles and poses at a different one
   bool deep_;
 };
 
@@ -185,7 +187,7 @@ LevelSet makeSet(const std::string& groupsRoot, const std::string& spawnRoot, co
     const std::string path = "/" + groupsRoot + "/" + name;
     Json group = object(name);
     group["active"] = false;
-    GroupFiller filler(path, group, deep);
+    GroupFiller filler(path, group, level, deep);
     fill(filler, level, deep);
     WorldObjects extras(path, group);
     dress(extras, level, deep);
