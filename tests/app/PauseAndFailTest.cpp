@@ -1,16 +1,39 @@
 // Pausing, the touch controls and losing a level, on the shipped gameplay scenes.
 #include "ShippedGame.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "state/Constant.h"
 
 namespace {
 
 constexpr const char* kSwimmer = "/HuntingLevels/HuntLevel01/Swimmer0";
 
-class PauseAndFailTest : public ShippedGame {
+class PauseAndFailTest : public apptest::ShippedGame {
  protected:
-  eng::Vec3 swimmerAt() const { return object(kSwimmer).transform().position(); }
-  float musicVolume() const { return object("/AudioManager/Music").getComponent<eng::AudioSource>()->volume(); }
+  void playLevel(const char* mode, int level) { play(mode, level); }
+  eng::Input& input() { return *engine_.system<eng::Input>(); }
+  // A key pressed and let go as a person would: held for a few frames.
+  void tap(const std::string& key) {
+    input().pressKey(key);
+    frames(3);
+    input().releaseKey(key);
+    frames(3);
+  }
+  // Waits (at most `limit` seconds) until the object is shown.
+  bool waitFor(const std::string& path, double limit) {
+    for (int i = 0; i < static_cast<int>(limit / kFrame) && !shown(path); ++i) frames(1);
+    return shown(path);
+  }
+  // Through the briefing (and the intro cut scene) into play.
+  void startPlaying() {
+    ASSERT_TRUE(waitFor("/Canvas/ObjectivePanel/OkButton", 5));
+    seconds(1);
+    ASSERT_TRUE(press("/Canvas/ObjectivePanel/OkButton"));
+    ASSERT_TRUE(waitFor("/Canvas/MainPanel", 20)) << "the HUD shows once the cut scene is over";
+  }
+  bool logged(const std::string& line) { return engine_.log().contains(line); }
+  eng::Vec3 swimmerAt() { return object(kSwimmer).transform().position(); }
+  float musicVolume() { return object("/AudioManager/Music").getComponent<eng::AudioSource>()->volume(); }
 };
 
 TEST_F(PauseAndFailTest, EscapePausesTheLevelAndItsMusicAndEscapeAgainResumes) {

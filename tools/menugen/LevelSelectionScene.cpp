@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Backdrop.h"
+#include "Promotions.h"
 #include "Ui.h"
 
 namespace menugen {
@@ -49,7 +50,7 @@ json levelPanel(const std::string& name, const std::string& title) {
     marks.push_back(path + "/Selected");
   }
   json manager = {{"type", "LevelManager"},
-                  {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/Loading"},
+                  {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/LevelLoading"},
                               {"level", levels}, {"lockImg", locks}, {"replaceImage", marks},
                               {"_next", self + "/Next"}, {"myScrollView", self + "/List"}}}};
   json contentObject = object("Content", {{{"type", "UiRect"},
@@ -93,7 +94,8 @@ json modePanel() {
   json buttons = object("Buttons", json::array(),
                         {modeButton("hunting", "HUNTING", -360), modeButton("fun", "FUN", 0), modeButton("free", "FREE", 360)});
   json footer = object("Footer", json::array(),
-                       {backButton("ModeBack", call("/Canvas/ModePanel", "modeSelection", "_OnBack"))});
+                       {backButton("ModeBack", call("/Canvas/ModePanel", "modeSelection", "_OnBack")),
+                        homeButton({-100, -60, 160, 80, "topRight"})});
   return panel("ModePanel", true, {label("Title", {0, -70, 900, 100, "top"}, "SELECT MODE", 64), buttons, footer},
                {selection}, "#02162a99");
 }
@@ -118,7 +120,7 @@ json levelSelectionScene() {
                        {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}},
                         {{"type", "ObjectActive"}, {"fields", {{"Obj", {"/Canvas/ModePanel", "/Canvas/HuntingLevels"}}}}}},
                        {modePanel(), levelPanel("HuntingLevels", "HUNTING LEVELS"), levelPanel("FunLevels", "FUN LEVELS"),
-                        freePanel(), loadingPanel("Loading", "Level1", 2)});
+                        freePanel(), loadingPanel("Loading", "Level1", 2), levelLoadingPanel("LevelLoading")});
   return {{"name", "LevelSelection"}, {"objects", {soundManager(), seaBackdrop(), canvas}}};
 }
 
