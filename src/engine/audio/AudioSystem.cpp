@@ -1,5 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -7,6 +11,19 @@ namespace eng {
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<Mixer> mixer, std::filesystem::path clipFolder)
     : engine_(engine), mixer_(std::move(mixer)), clips_(std::move(clipFolder), engine.log()) {}
 
-void AudioSystem::endFrame() { mixer_->advance(engine_.time().unscaledDeltaTime()); }
+void AudioSystem::endFrame() {
+  const bool frozen = engine_.time().timeScale() == 0;
+  if (frozen != frozen_) {
+    frozen_ = frozen;
+    for (AudioSource* s : engine_.findAll<AudioSource>()) s->holdEffects(frozen);
+  }
+  mixer_->advance(engine_.time().unscaledDeltaTime());
+}
+
+void AudioSystem::setVolumes(float music, float effects) {
+  music_ = std::isnan(music) ? music_ : std::clamp(music, 0.0f, 1.0f);
+  effects_ = std::isnan(effects) ? effects_ : std::clamp(effects, 0.0f, 1.0f);
+  for (AudioSource* s : engine_.findAll<AudioSource>()) s->applyVolume();
+}
 
 }  // namespace eng
