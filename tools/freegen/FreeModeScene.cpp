@@ -26,6 +26,7 @@ Json freeModeController() {
                                                {"mainPanel", kHudPath},
                                                {"pausePane", kPausePath}}));
   addComponent(o, component("InputControl", {{"sharkControl", "/Player"}}));
+  addComponent(o, component("pauseScript", {{"pPanel", kPausePath}}));
   return o;
 }
 
