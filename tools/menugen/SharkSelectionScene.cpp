@@ -90,14 +90,14 @@ json sharkSelectionScene() {
   json ratings = object("Ratings", json::array(),
                         {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
   json canvas = object(
-      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
+      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}, menuFocus()},
       {label("Title", {0, -60, 800, 100, "top"}, "SELECT YOUR SHARK", 64, "#ffffff"), ratings,
        label("Price", {160, -125, 300, 70}, "", 44, "#ffd84a"), lock,
        button("Buy", {160, -210, 260, 90}, "BUY", json::array(), "#f08a1c"),
        button("Next", {-160, 80, 260, 90, "bottomRight"}, "NEXT", {call(shop, "PlayerSelection", "OnNext")}, "#2e9e4f"),
        button("Left", {-110, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
        button("Right", {430, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
-       button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
+       withShortcut(button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"), "Cancel"),
        wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2)});
   return {{"name", "SharkSelection"},
           {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};

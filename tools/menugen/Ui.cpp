@@ -78,4 +78,11 @@ json loadingPanel(const std::string& name, const std::string& target, float seco
                {screen}, "#021526f0");
 }
 
+json menuFocus() { return {{"type", "MenuFocus"}}; }
+
+json withShortcut(json button, const std::string& action) {
+  button["components"].push_back({{"type", "KeyShortcut"}, {"fields", {{"action", action}}}});
+  return button;
+}
+
 }  // namespace menugen

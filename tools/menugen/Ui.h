@@ -32,5 +32,9 @@ json mesh(const std::string& name, const char* primitive, const std::string& col
           json rotation = {0, 0, 0});
 // A LoadingScreen1 panel under /Canvas filling over `seconds` and then loading `target`.
 json loadingPanel(const std::string& name, const std::string& target, float seconds);
+// Keyboard and pad focus over the buttons of the object it goes on (a screen or a panel).
+json menuFocus();
+// The button, also pressed by a bound action ("Cancel" for Esc / Backspace / the pad's B).
+json withShortcut(json button, const std::string& action);
 
 }  // namespace menugen
