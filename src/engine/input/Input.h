@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ class Input final : public EngineSystem, public InputFeed {
   void movePointer(Vec2 position) override;
   void releasePointer(int button) override;
   void releaseAll() override;
+
+  // Sees every frame's fed events just before they take effect (a session recorder).
+  using FrameTap = std::function<void(const std::vector<InputEvent>&)>;
+  void setFrameTap(FrameTap tap) { tap_ = std::move(tap); }
 
   void beginFrame() override;
   // Going to the background lets go of everything: the key-up events may never arrive.
@@ -68,6 +73,7 @@ class Input final : public EngineSystem, public InputFeed {
   KeyStates keys_;
   PointerState pointer_;
   std::vector<InputEvent> queued_;
+  FrameTap tap_;
   mutable std::set<std::string> reported_;  // names already logged as unknown on read
 };
 
