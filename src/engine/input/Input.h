@@ -30,6 +30,7 @@ class Input final : public EngineSystem, public InputFeed {
   void movePointer(Vec2 position) override;
   void releasePointer(int button) override;
   void releaseAll() override;
+  void touched() override;
 
   // Sees every frame's fed events just before they take effect (a session recorder).
   using FrameTap = std::function<void(const std::vector<InputEvent>&)>;
@@ -56,6 +57,8 @@ class Input final : public EngineSystem, public InputFeed {
   bool pointerUp() const { return pointer_.wentUp(0); }
   Vec2 pointerPosition() const { return pointer_.position(); }
   Vec2 pointerDelta() const { return pointer_.delta(); }
+  // A touch screen has been used since start: the on-screen touch controls are wanted.
+  bool touchSeen() const { return touchSeen_; }
 
  private:
   AxisBank& bank(AxisSource source);
@@ -72,6 +75,7 @@ class Input final : public EngineSystem, public InputFeed {
   AxisBank joystickAxes_;
   KeyStates keys_;
   PointerState pointer_;
+  bool touchSeen_ = false;
   std::vector<InputEvent> queued_;
   FrameTap tap_;
   mutable std::set<std::string> reported_;  // names already logged as unknown on read
