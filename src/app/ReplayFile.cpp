@@ -42,6 +42,7 @@ std::string eventLine(const eng::InputEvent& e) {
           [](const eng::PointerMove& p) { return "pm " + number(p.position.x) + " " + number(p.position.y); },
           [](const eng::PointerRelease& p) { return "pr " + std::to_string(p.button); },
           [](const eng::ReleaseEverything&) { return std::string("ra"); },
+          [](const eng::TouchSeen&) { return std::string("ts"); },
       },
       e);
 }
@@ -170,8 +171,9 @@ std::string parseLine(const std::string& line, ReplayFrame& pending, Replay& rep
     pending.input.push_back(eng::PointerRelease{int(n)});
     return ended(ok);
   }
-  if (kind == "ra") {
-    pending.input.push_back(eng::ReleaseEverything{});
+  if (kind == "ra" || kind == "ts") {
+    if (kind == "ra") pending.input.push_back(eng::ReleaseEverything{});
+    else pending.input.push_back(eng::TouchSeen{});
     return ended(true);
   }
   if (kind == "um" || kind == "ud" || kind == "uu") {

@@ -36,6 +36,7 @@ void SessionReplay::feed(const ReplayFrame& frame) {
                      [&](const eng::PointerMove& p) { input->movePointer(p.position); },
                      [&](const eng::PointerRelease& p) { input->releasePointer(p.button); },
                      [&](const eng::ReleaseEverything&) { input->releaseAll(); },
+                     [&](const eng::TouchSeen&) { input->touched(); },
                  },
                  e);
   }
