@@ -9,6 +9,8 @@
 #include "menus/UserPreferences.h"
 #include "app/EngineSystems.h"
 #include "app/InputDevices.h"
+#include "app/QualitySetting.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "app/GameTypes.h"
 #include "app/SessionLog.h"
 #include "engine/ads/AdsSandbox.h"
@@ -48,6 +50,7 @@ int Game::run() {
   const auto keysAtStart = prefs_->store().all();
   restoreRecordedKeys();
   writeModeKeys();
+  writeQuality();
   openWindow();
   const bool repeatable = !options_.record.empty() || recorded_;
   addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable}, windowBackends());
@@ -179,6 +182,11 @@ void Game::writeModeKeys() {
   if (options_.level) prefs_->setInt(mode == "hunting" ? "hLevelSelection" : "fLevelSelection", *options_.level);
 }
 
+void Game::writeQuality() {
+  if (auto quality = options_.quality ? eng::parseQuality(*options_.quality) : std::nullopt)
+    saveQuality(*prefs_, *quality);
+}
+
 bool Game::loadFirstScene() {
   loader_ = std::make_unique<eng::SceneLoader>(engine_, assetsDir());
   engine_.scenes().setBuildList(buildList());
@@ -234,7 +242,15 @@ void Game::playFrames() {
     auto start = Clock::now();
     LoopLimits limits{options_.frames, options_.fixedDt, options_.screenshot, startedAt_,
                       [this](double seconds) { return frameTime(seconds); }, !replay_};
-    LoopResult r = window_->run(limits, [this](double ms) { frameDone(ms); }, [this] { return beforeFrame(); });
+    LoopResult r = window_->run(
+        limits,
+        [this](double ms) {
+          const eng::RenderStats& drawn = window_->renderer().lastFrameStats();
+          summary_.drawCalls.add(drawn.drawCalls);
+          summary_.triangles.add(double(drawn.triangles));
+          frameDone(ms);
+        },
+        [this] { return beforeFrame(); });
     summary_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     screenshotWritten_ = r.ok && !options_.screenshot.empty();
     if (!r.ok) std::cerr << "sharkgame: " << r.error << "\n";

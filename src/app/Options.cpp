@@ -34,6 +34,9 @@ void addOptions(CLI::App& cli, Options& o) {
       ->type_name("hunting|fun|free")
       ->check(quiet(CLI::IsMember({"hunting", "fun", "free"})));
   cli.add_option("--level", o.level, "Selected level of the mode (1-20)")->type_name("N")->check(quiet(CLI::Range(1, 20)));
+  cli.add_option("--quality", o.quality, "Save the graphics quality and use it")
+      ->type_name("low|medium|high")
+      ->check(quiet(CLI::IsMember({"low", "medium", "high"})));
   cli.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(quiet(CLI::PositiveNumber));
   cli.add_option("--fixed-dt", o.fixedDt, "Fixed frame time in seconds")
       ->type_name("SECONDS")

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/QualitySetting.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -13,6 +14,7 @@
 #include "engine/render/gl/AdOverlayClicks.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "shark/UnderWaterFog.h"
 
@@ -59,6 +61,7 @@ void WindowedLoop::attach() {
   window_->addSink(*adClicks_);
   // The camera's underwater fog and the sea's height come from the game's fog component.
   renderer_->setFrameHook([this](eng::GlRenderer& gl) {
+    gl.setQuality(savedQuality(engine_.system<eng::Prefs>()));
     const UnderWaterFog* fog = UnderWaterFog::firstActive(engine_);
     gl.effects().underwaterFog = fog != nullptr;
     if (!fog) return;
