@@ -57,6 +57,11 @@ json mesh(const std::string& name, const char* primitive, const std::string& col
   return o;
 }
 
+json modelMesh(const std::string& name, const std::string& file, const std::string& color) {
+  return object(name, {{{"type", "MeshRenderer"},
+                        {"fields", {{"primitive", "sphere"}, {"color", color}, {"model", file}, {"mesh", name}}}}});
+}
+
 json loadingPanel(const std::string& name, const std::string& target, float seconds) {
   const std::string self = "/Canvas/" + name;
   json bar = object("Fill", {rect({0, -120, 800, 40}),

@@ -25,6 +25,8 @@ json button(const std::string& name, const Box& b, const std::string& caption, j
 // A full-screen panel with a darkened backing.
 json panel(const std::string& name, bool active, json children, json components = json::array(),
            const std::string& color = "#04213acc");
+// A world object drawn as mesh `name` of a model file, tinted by `color`.
+json modelMesh(const std::string& name, const std::string& file, const std::string& color);
 // A world object drawn as one coloured primitive.
 json mesh(const std::string& name, const char* primitive, const std::string& color, json position, json scale,
           json rotation = {0, 0, 0});

@@ -11,13 +11,24 @@ namespace eng {
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<Mixer> mixer, std::filesystem::path clipFolder)
     : engine_(engine), mixer_(std::move(mixer)), clips_(std::move(clipFolder), engine.log()) {}
 
+void AudioSystem::placeListener(Vec3 position, Vec3 right) {
+  listener_.position = position;
+  listener_.right = right;
+  placedThisFrame_ = true;
+}
+
 void AudioSystem::endFrame() {
   const bool frozen = engine_.time().timeScale() == 0;
   if (frozen != frozen_) {
     frozen_ = frozen;
     for (AudioSource* s : engine_.findAll<AudioSource>()) s->holdEffects(frozen);
   }
+  // A scene without ears (a menu after a dive, say) is not heard from under water.
+  if (!hasListener()) listener_.underwater = false;
+  mixer_->setListener(listener_);
   mixer_->advance(engine_.time().unscaledDeltaTime());
+  placedLastFrame_ = placedThisFrame_;
+  placedThisFrame_ = false;
 }
 
 void AudioSystem::setVolumes(float music, float effects) {
