@@ -1,7 +1,5 @@
 #include "app/WindowedLoop.h"
 
-#include <epoxy/gl.h>
-
 #include <chrono>
 #include <stdexcept>
 
@@ -32,8 +30,7 @@ std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng:
     error = e.what();
     return nullptr;
   }
-  engine.log().line(std::string("Window: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + eng::swapSyncName(window->swapSync()) +
+  engine.log().line(std::string("Window: ") + renderer->deviceName() + ", " + eng::swapSyncName(window->swapSync()) +
                     " (" + window->videoDriver() + ")");
   return std::unique_ptr<WindowedLoop>(new WindowedLoop(engine, std::move(window), std::move(renderer), settings.hidden));
 }

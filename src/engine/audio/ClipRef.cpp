@@ -1,6 +1,7 @@
 #include "engine/audio/ClipRef.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 

@@ -2,10 +2,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/MarkerIndicator.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/Billboard.h"
 #include "engine/render/gl/CameraFrame.h"
 #include "engine/render/gl/InstanceBatches.h"
@@ -60,6 +61,8 @@ class GlRenderer final : public Renderer {
   const RenderStats& lastFrameStats() const { return stats_; }
   Vec2 frameSize() const { return screen_; }
   bool hasFont() const { return font_ != nullptr; }
+  // The GL device and version, as the driver names them.
+  std::string deviceName() const;
 
  private:
   struct Step {
