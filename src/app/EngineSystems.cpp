@@ -10,6 +10,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/HeadlessDevice.h"
 #include "engine/remoteconfig/RemoteConfig.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/NavigationMarkers.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -32,12 +33,14 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   rc.url = config.remoteConfigUrl;
   rc.cacheFile = config.dataDir / "remote-config.json";
   engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
-  engine.addSystem(std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir}));
+  engine.addSystem(
+      std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));
   engine.addSystem(std::make_unique<eng::PhysicsWorld>());
   engine.addSystem(std::make_unique<eng::AnimationSystem>());
   engine.addSystem(
       std::make_unique<eng::AudioSystem>(engine, std::move(backends.mixer), config.assetsDir / "audio"));
   engine.addSystem(std::make_unique<eng::UiSystem>(engine));
+  engine.addSystem(std::make_unique<eng::ModelLibrary>(engine.log(), config.assetsDir));
   engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::move(backends.renderer)));
   engine.addSystem(std::make_unique<eng::NavigationMarkers>(engine));
   engine.addSystem(std::make_unique<eng::DeviceServices>(engine, std::move(backends.device)));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/MarkerIndicator.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Billboard.h"
 #include "engine/render/gl/CameraFrame.h"
@@ -58,11 +59,16 @@ class GlRenderer final : public Renderer {
   using FrameHook = std::function<void(GlRenderer&)>;
   void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
 
+  void setQuality(Quality quality) { quality_ = settingsFor(quality); }
+  const QualitySettings& quality() const { return quality_; }
+
   const RenderStats& lastFrameStats() const { return stats_; }
   Vec2 frameSize() const { return screen_; }
   bool hasFont() const { return font_ != nullptr; }
   // The GL device and version, as the driver names them.
   std::string deviceName() const;
+  // The GL error codes raised since the last call, oldest first; empty when all went well.
+  std::vector<unsigned> takeErrors();
 
  private:
   struct Step {
@@ -78,6 +84,8 @@ class GlRenderer final : public Renderer {
   CameraFrame frameFor(const Camera& camera, const RenderScene& scene) const;
   // Particles and 3D texts are the same for every camera of a frame: taken once.
   void gatherEffects(const RenderScene& scene);
+  // The nearest solid things in the camera's view, as the spheres whose soft shadows the sun casts.
+  void pickShadowCasters(CameraJob& job) const;
   void drawCamera(CameraJob& job);
   void drawQuad(const ScreenQuad& quad);
   void drawOverlay();
@@ -85,6 +93,7 @@ class GlRenderer final : public Renderer {
   Engine& engine_;
   WorldLook look_;
   ScreenEffects effects_;
+  QualitySettings quality_ = settingsFor(Quality::Medium);
   std::unique_ptr<FontFace> font_;
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<AtlasTexture> atlasTexture_;
