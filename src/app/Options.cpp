@@ -115,6 +115,7 @@ std::variant<Options, ExitNow> parseOptions(int argc, const char* const* argv) {
     std::cerr << "sharkgame: " << e.what() << "\n";
     return ExitNow{2};
   }
+  o.sizeGiven = cli.count("--width") || cli.count("--height");
   if (o.level && (!o.mode || *o.mode == "free")) {
     std::cerr << "sharkgame: --level needs --mode hunting or --mode fun\n";
     return ExitNow{2};
