@@ -37,6 +37,17 @@ TEST_F(UiDrawTest, ImagesShowTheirColourInTheirRectangle) {
   EXPECT_TRUE(near(img, 200, 203, {0, 0, 0}, 2));
 }
 
+// A spinner turns its image with its transform: a quarter turn stands the 200 x 100 box on its end.
+TEST_F(UiDrawTest, ATurnedImageDrawsTurnedAboutItsCentre) {
+  mountUi(std::string(R"({"name": "Img", "rotation": [0, 0, 90], )") + kBox +
+          R"(, {"type": "Image", "fields": {"color": [0, 1, 0]}}]})");
+  auto img = frame();
+  EXPECT_TRUE(near(img, 200, 150, {0, 255, 0}, 2));
+  EXPECT_TRUE(near(img, 200, 60, {0, 255, 0}, 2)) << "above the unturned box";
+  EXPECT_TRUE(near(img, 200, 240, {0, 255, 0}, 2)) << "below it";
+  EXPECT_TRUE(near(img, 120, 150, {0, 0, 0}, 2)) << "its old left end is clear";
+}
+
 TEST_F(UiDrawTest, FilledImagesShowOnlyTheirFill) {
   mountUi(std::string(R"({"name": "H", )") + kBox + R"(, {"type": "Image", "fields": {"color": [0, 1, 0],
       "imageType": "filled", "fillMethod": "horizontal", "fillAmount": 0.5}}]},
