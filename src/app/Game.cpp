@@ -257,7 +257,8 @@ void Game::startPilot() {
   if (autoplaysThroughMenus(options_))
     session_ = std::make_unique<SessionPilot>(engine_, sessionLevels(options_), std::cout);
   else
-    pilot_ = std::make_unique<AutoplayPilot>(engine_);
+    pilot_ = std::make_unique<AutoplayPilot>(
+        engine_, options_.autoplayKeys ? AutoplayPilot::Style::Keys : AutoplayPilot::Style::Touch);
 }
 
 void Game::playFrames() {

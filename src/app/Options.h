@@ -22,6 +22,7 @@ struct Options {
   std::string report;
   bool dumpPrefs = false;
   bool autoplay = false;
+  bool autoplayKeys = false;  // --autoplay keys: the pilot presses keys only
   std::optional<int> autoplayLevels;  // levels a session through the menus plays; none: kSessionLevels
   bool validateLevels = false;
   std::string remoteConfig;

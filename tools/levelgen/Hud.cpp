@@ -132,11 +132,14 @@ Json newSharkPanel() {
 
   Json p = panel("NewSharkPanel");
   addComponent(p, component("MenuFocus"));
+  // The offer comes up once it is ready; the note stands in for it meanwhile.
+  offer["active"] = false;
   addChild(p, std::move(offer));
+  addChild(p, label("Preparing", {"center", 0, 0, 900, 100}, "A new shark is waiting...", 48, "center"));
   addChild(p, std::move(success));
   addComponent(p, component("NewSharkUnlock", {{"shark", sharkRefs},
-                                               {"startsObj", base + "/Offer"},
-                                               {"rewardObjt", base + "/Offer/RewardProgress"},
+                                               {"startsObj", base + "/Preparing"},
+                                               {"rewardObjt", base + "/Offer"},
                                                {"succesPaanel", base + "/Success"}}));
   return p;
 }
