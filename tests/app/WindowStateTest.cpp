@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "../engine/gl/GlTestWindow.h"
+#include "engine/render/gl/GlTestWindow.h"
 #include "RunProgram.h"
 
 namespace {

@@ -182,6 +182,12 @@ void SdlWindow::setFocused(bool on) {
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
+Vec2 SdlWindow::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {float(w), float(h)};
+}
+
 Vec2 SdlWindow::drawableSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);

@@ -45,6 +45,8 @@ class SdlWindow {
   void swap();
   void holdFrameRate() { pacer_.framePresented(); }
 
+  // The window's size in window coordinates.
+  Vec2 windowSize() const;
   // Pixels of the GL framebuffer; may differ from window coordinates on high-density screens.
   Vec2 drawableSize() const;
   // A mouse position in window coordinates as framebuffer pixels (top-left origin).
