@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/UiSystem.h"
 #include "mission/MissionOutcome.h"
 #include "shark/SharkController.h"
 #include "state/Constant.h"
@@ -84,8 +83,8 @@ void AutoplayPilot::beforeFrame() {
 
 void AutoplayPilot::answerPanels() {
   readBriefingThenOk();
-  clickIfShown("/Canvas/NewSharkPanel/Offer/CloseButton");
-  clickIfShown("/Canvas/RateUsPanel/LaterButton");
+  buttons_.press("/Canvas/NewSharkPanel/Offer/CloseButton");
+  buttons_.press("/Canvas/RateUsPanel/LaterButton");
 }
 
 // The briefing is typed a second after the panel shows: read it before pressing OK, as a player would.
@@ -99,15 +98,7 @@ void AutoplayPilot::readBriefingThenOk() {
   }
   const double now = engine_.time().unscaledTime();
   if (!briefingShownAt_) briefingShownAt_ = now;
-  if (now - *briefingShownAt_ >= kBriefingReadTime) clickIfShown(kOk);
-}
-
-bool AutoplayPilot::clickIfShown(const char* path) {
-  eng::Scene* scene = engine_.activeScene();
-  eng::GameObject* button = scene ? scene->find(path) : nullptr;
-  if (!button || !button->activeInHierarchy()) return false;
-  auto* ui = engine_.system<eng::UiSystem>();
-  return ui && ui->click(path);
+  if (now - *briefingShownAt_ >= kBriefingReadTime) buttons_.press(kOk);
 }
 
 void AutoplayPilot::holdPointer(bool held) {
@@ -214,9 +205,9 @@ void AutoplayPilot::pitchToward(SharkController& shark, eng::Vec3 to) {
   // screen, so anything short of a full command counts as not yet given.
   const bool climb = error > 0;
   if (climb && shark.pitch > -kFullCommand)
-    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
+    hud_.press("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
   else if (!climb && shark.pitch < kFullCommand)
-    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
+    hud_.press("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
 }
 
 }  // namespace app

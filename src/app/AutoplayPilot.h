@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ButtonReaction.h"
 #include "engine/core/Core.h"
 
 class SharkController;
@@ -13,7 +14,7 @@ namespace app {
 // buttons. The Game calls it before each frame, so what it feeds is seen in that frame.
 class AutoplayPilot {
  public:
-  explicit AutoplayPilot(eng::Engine& engine) : engine_(engine) {}
+  explicit AutoplayPilot(eng::Engine& engine) : engine_(engine), buttons_(engine), hud_(engine) {}
 
   void beforeFrame();
   // The level was won and its tally credited.
@@ -28,10 +29,12 @@ class AutoplayPilot {
   eng::GameObject* nearest(const std::vector<eng::GameObject*>& targets, eng::Vec3 from) const;
   void turnToward(SharkController& shark, eng::Vec3 to);
   void pitchToward(SharkController& shark, eng::Vec3 to);
-  bool clickIfShown(const char* path);
   void holdPointer(bool held);
 
   eng::Engine& engine_;
+  // Panel buttons wait for a person's reaction; the HUD's up and down controls are held all level.
+  ButtonReaction buttons_;
+  ActiveScreen hud_;
   bool pointerHeld_ = false;
   std::optional<double> briefingShownAt_;
   eng::Ref<eng::GameObject> target_;

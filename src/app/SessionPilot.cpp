@@ -37,7 +37,7 @@ std::string oneDecimal(double v) {
 }  // namespace
 
 SessionPilot::SessionPilot(eng::Engine& engine, int levels, std::ostream& out)
-    : engine_(engine), screen_(engine), levels_(levels), out_(out) {}
+    : engine_(engine), screen_(engine), buttons_(engine), levels_(levels), out_(out) {}
 
 void SessionPilot::beforeFrame() {
   if (finished()) return;
@@ -114,8 +114,14 @@ void SessionPilot::act() {
 bool SessionPilot::closeFullScreenAd() {
   eng::AdsSandbox* ads = eng::AdsSandbox::find(engine_);
   auto onScreen = ads ? ads->fullScreen() : std::nullopt;
+  const double now = engine_.time().unscaledTime();
+  if (!onScreen || !onScreen->closeAllowed) adCloseSince_.reset();
   if (!onScreen) return false;
-  if (onScreen->closeAllowed) ads->clickClose();
+  if (onScreen->closeAllowed && !adCloseSince_) adCloseSince_ = now;
+  if (adCloseSince_ && now - *adCloseSince_ >= ButtonReaction::kReactionSeconds) {
+    ads->clickClose();
+    adCloseSince_.reset();
+  }
   waitFor("the close button of a full-screen " + std::string(adFormatName(onScreen->format)) + " ad",
           kMenuStepSeconds);
   return true;
@@ -148,7 +154,7 @@ void SessionPilot::rewardPanel() {
 void SessionPilot::shop() {
   if (pressed_.count("/Canvas/Next")) return waitFor("the level selection to open", kMenuStepSeconds);
   if (screen_.shown("/Canvas/Lock")) {
-    screen_.press("/Canvas/Left");
+    buttons_.press("/Canvas/Left");
     return waitFor("an owned shark on the shop's stand", kMenuStepSeconds);
   }
   int shark = 0;
@@ -231,7 +237,7 @@ void SessionPilot::afterLevel() {
 // Like a player, it looks at each screen for a moment before pressing, and between presses.
 bool SessionPilot::pressOnce(const std::string& path) {
   const double now = engine_.time().unscaledTime();
-  if (pressed_.count(path) || now - lookingSince_ < kLookSeconds || !screen_.press(path)) return false;
+  if (pressed_.count(path) || now - lookingSince_ < kLookSeconds || !buttons_.press(path)) return false;
   pressed_.insert(path);
   lookingSince_ = now;
   return true;

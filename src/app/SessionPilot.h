@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "app/ActiveScreen.h"
 #include "app/AutoplayPilot.h"
+#include "app/ButtonReaction.h"
 #include "app/StepWatch.h"
 
 namespace eng {
@@ -58,6 +60,7 @@ class SessionPilot {
 
   eng::Engine& engine_;
   ActiveScreen screen_;
+  ButtonReaction buttons_;
   const int levels_;
   std::ostream& out_;
   StepWatch watch_;
@@ -70,6 +73,8 @@ class SessionPilot {
   std::set<std::string> pressed_;
   // When the screen in view settled or was last pressed: the next press waits a moment after it.
   double lookingSince_ = 0;
+  // When the close button of the full-screen ad in view showed.
+  std::optional<double> adCloseSince_;
 
   std::unique_ptr<AutoplayPilot> levelPilot_;
   double levelStartedAt_ = 0;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "RunProgram.h"
+#include "app/ButtonReaction.h"
 #include "menus/myDailyRewardScript.h"
 #include "state/CashCalculate.h"
 #include "state/Constant.h"
@@ -101,7 +102,8 @@ TEST(SessionAutoplayTest, PlaysTwoLevelsThroughTheMenusAndStopsThere) {
   EXPECT_GT(r["simulatedSeconds"].get<double>(), levelSeconds) << "the menus take time too";
 }
 
-// With the sandbox never closing ads by itself, only the pilot's press on the close button does.
+// With the sandbox never closing ads by itself, only the pilot's press on the close button does, a
+// person's reaction time after it shows.
 TEST(SessionAutoplayTest, ClosesFullScreenAdsOnceTheirCloseButtonShows) {
   auto dir = freshDir("session-ads");
   std::ofstream(dir / "on.json") << R"({"Ads_Enabler": true})";
@@ -127,7 +129,7 @@ TEST(SessionAutoplayTest, ClosesFullScreenAdsOnceTheirCloseButtonShows) {
     if (verb == "show") shownAt = time;
     if (verb == "closed") {
       ASSERT_GE(shownAt, 0) << line;
-      EXPECT_NEAR(time - shownAt, 2.0, 0.05) << line;
+      EXPECT_NEAR(time - shownAt, 2.0 + app::ButtonReaction::kReactionSeconds, 0.05) << line;
       ++closed;
       shownAt = -1;
     }

@@ -86,8 +86,9 @@ Json victoryPanel() {
   return p;
 }
 
-// Offer shows the picture of the shark on offer; the success frame's first child holds one picture
-// per reward index.
+// Starting is on screen while the offer is prepared; two frames later NewSharkUnlock swaps it for the
+// Offer with its picture, Watch and Close. The success frame's first child holds one picture per
+// reward index.
 Json newSharkPanel() {
   constexpr int kPictures = 10;
   const std::string base = "/Canvas/NewSharkPanel";
@@ -103,17 +104,18 @@ Json newSharkPanel() {
     addChild(successPictures, picture);
     sharkRefs.push_back(base + "/Offer/Pictures/" + name);
   }
-  Json reward = uiElement("RewardProgress", {"bottom", 0, 240, 600, 40});
-  addComponent(reward, component("Image", {{"color", "#40c040"}, {"imageType", "filled"}, {"fillAmount", 0}}));
+
+  Json starting = uiElement("Starting", {"center", 0, 0, 1000, 700});
+  addChild(starting, label("Caption", {"center", 0, 0, 900, 80}, "A new shark is waiting...", 56, "center"));
 
   Json offer = uiElement("Offer", {"center", 0, 0, 1000, 700});
+  offer["active"] = false;
   addChild(offer, std::move(offerPictures));
   addChild(offer, label("Caption", {"top", 0, -60, 900, 80}, "New shark!", 56));
   addChild(offer, button("WatchButton", {"bottom", -220, 100, 380, 120}, "Watch video",
                          call(base, "NewSharkUnlock", "OnVideoCalling")));
   addChild(offer, button("CloseButton", {"bottom", 220, 100, 380, 120}, "No thanks",
                          call(base, "NewSharkUnlock", "OnClickCloseBtn")));
-  addChild(offer, std::move(reward));
 
   Json frame = uiElement("Frame", {"stretch", 0, 0, 0, 0});
   addChild(frame, std::move(successPictures));
@@ -123,11 +125,12 @@ Json newSharkPanel() {
   addChild(success, std::move(frame));
 
   Json p = panel("NewSharkPanel");
+  addChild(p, std::move(starting));
   addChild(p, std::move(offer));
   addChild(p, std::move(success));
   addComponent(p, component("NewSharkUnlock", {{"shark", sharkRefs},
-                                               {"startsObj", base + "/Offer"},
-                                               {"rewardObjt", base + "/Offer/RewardProgress"},
+                                               {"startsObj", base + "/Starting"},
+                                               {"rewardObjt", base + "/Offer"},
                                                {"succesPaanel", base + "/Success"}}));
   return p;
 }

@@ -6,11 +6,6 @@
 namespace levelgen {
 namespace {
 
-Json player() {
-  Json shark = prefab("shark", "Player", {134, 89.5f, -60});
-  return shark;
-}
-
 
 Json audioManager() {
   Json o = object("AudioManager");
@@ -42,12 +37,7 @@ Json coinSound() {
 }
 
 // Stops the shark rising out of the deep; LevelController switches it on for deep-sea levels only.
-Json waterCollider() {
-  Json o = object("WaterCollider", {303, 91, 0});
-  o["active"] = false;
-  addComponent(o, component("BoxCollider", {{"size", Json::array({240, 2, 240})}}));
-  return o;
-}
+Json waterCollider() { return waterCeiling("WaterCollider", {303, 0, 0}, 90, 240, false); }
 
 Json gameManager(const LevelSet& hunting, const LevelSet& fun) {
   const std::string hud = "/Canvas/MainPanel";
@@ -99,7 +89,7 @@ Json buildLevel1Scene() {
   objects.push_back(gameManager(hunting, fun));
   objects.push_back(audioManager());
   objects.push_back(coinSound());
-  objects.push_back(player());
+  objects.push_back(playerShark({134, 89.5f, -60}));
   objects.push_back(sharkCameraRig({134, 93, -70}));
   objects.push_back(waterCollider());
   objects.push_back(buildCanvas());

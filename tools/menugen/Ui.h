@@ -28,6 +28,8 @@ json panel(const std::string& name, bool active, json children, json components 
 // A world object drawn as one coloured primitive.
 json mesh(const std::string& name, const char* primitive, const std::string& color, json position, json scale,
           json rotation = {0, 0, 0});
+// A hidden loading screen (title, bar "Fill", percentage "Counter") with the given loader components.
+json progressPanel(const std::string& name, json components);
 // A LoadingScreen1 panel under /Canvas filling over `seconds` and then loading `target`.
 json loadingPanel(const std::string& name, const std::string& target, float seconds);
 
