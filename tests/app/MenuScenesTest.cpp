@@ -4,17 +4,9 @@
 #include <string>
 
 #include "RunProgram.h"
-#include "ads/AdsUnitClass.h"
-#include "app/BuildList.h"
-#include "app/EngineSystems.h"
-#include "app/GameTypes.h"
-#include "engine/ads/AdsSandbox.h"
+#include "ShippedGameTest.h"
 #include "engine/core/Core.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "menus/UserPreferences.h"
 
 using apptest::freshDir;
 using apptest::runGame;
@@ -38,48 +30,10 @@ TEST(MenuScenesTest, EachMenuSceneLoadsAndRunsHeadless) {
   }
 }
 
-// The game's own engine set-up and shipped scenes, pressed through by button name as a player would.
-class MenuPath : public ::testing::Test {
- protected:
-  static constexpr double kFrame = 0.02;
-
-  void SetUp() override {
-    const auto assets = std::filesystem::path(SHARK_TEST_DIR) / ".." / "assets";
-    dir_ = freshDir("menu-path");
-    engine_.log().setStderr(false);
-    engine_.log().startCapture();
-    std::filesystem::create_directories(dir_ / "data");
-    engine_.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir_ / "data/prefs.db", nullptr), engine_.log()));
-    app::addEngineSystems(engine_, {dir_ / "data", assets, ""});
-    app::registerGameTypes(engine_.types());
-    std::string error;
-    eng::AdsSandbox::install(engine_);
-    ASSERT_TRUE(AdsUnitClass::load(assets / "config/ads_units.json", error)) << error;
-    ASSERT_TRUE(UserPreferences::load(assets / "config/links.json", error)) << error;
-    loader_ = std::make_unique<eng::SceneLoader>(engine_, assets);
-    engine_.scenes().setBuildList(app::buildList());
-    loader_->install(engine_.scenes());
-    engine_.date().setOverride({2026, 12, 30});
-  }
-  void TearDown() override { loader_.reset(); }
-
-  std::string scene() { return engine_.activeScene() ? engine_.activeScene()->name() : ""; }
-  void seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s / kFrame); ++i) engine_.frame(kFrame);
-  }
-  bool press(const std::string& path) { return engine_.system<eng::UiSystem>()->click(path); }
-  bool shown(const std::string& path) {
-    eng::GameObject* o = engine_.activeScene()->find(path);
-    return o && o->activeInHierarchy();
-  }
-
-  std::filesystem::path dir_;
-  eng::Engine engine_;
-  std::unique_ptr<eng::SceneLoader> loader_;
-};
+class MenuPath : public ShippedGameTest {};
 
 TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
-  engine_.scenes().loadNow("MainMenu");
+  load("MainMenu");
   seconds(0.5);
   ASSERT_TRUE(shown("/Canvas/RewardPanel")) << "a first run opens the daily reward";
   ASSERT_TRUE(press("/Canvas/RewardPanel/Claim"));
@@ -87,7 +41,7 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   ASSERT_FALSE(shown("/Canvas/RewardPanel"));
   ASSERT_TRUE(press("/Canvas/MainPanel/playBtn"));
   seconds(0.8);
-  const auto panelOnScreen = engine_.system<eng::UiSystem>()->screenRectOf(*engine_.activeScene()->find("/Canvas/MainPanel"));
+  const auto panelOnScreen = engine().system<eng::UiSystem>()->screenRectOf(*engine().activeScene()->find("/Canvas/MainPanel"));
   ASSERT_TRUE(panelOnScreen);
   EXPECT_LE(panelOnScreen->x + panelOnScreen->width, 0) << "the main panel's clip slides it off the left edge";
   seconds(0.7);
@@ -115,24 +69,26 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   EXPECT_TRUE(shown("/Canvas/Loading")) << "the level's loading panel opens on the way into play";
   seconds(3);
   EXPECT_EQ(scene(), "Level1");
-  for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
+  expectNoErrorLogged();
 }
 
-// The shop's stand holds one model per shark for sale; browsing shows one at a time with its figures.
-TEST_F(MenuPath, ShopBrowsesTheSevenSharksOnTheStand) {
-  engine_.scenes().loadNow("SharkSelection");
+// The shop's stand holds one model per shark of the price list; browsing shows one at a time with its
+// figures, and the list ends at shark 9.
+TEST_F(MenuPath, ShopBrowsesTheNineSharksOnTheStand) {
+  load("SharkSelection");
   seconds(0.5);
   const std::string stand = "/Stand/Turntable/Shark";
   EXPECT_TRUE(shown(stand + "1"));
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(press("/Canvas/Right"));
   seconds(0.1);
-  for (int n = 1; n <= 7; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 4) << "shark " << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 4) << "shark " << n;
   EXPECT_TRUE(shown("/Canvas/Lock"));
-  EXPECT_EQ(engine_.activeScene()->find("/Canvas/Price")->getComponent<eng::Text>()->text(), "16000");
-  for (int i = 0; i < 6; ++i) press("/Canvas/Right");
+  EXPECT_EQ(component<eng::Text>("/Canvas/Price").text(), "16000");
+  for (int i = 0; i < 8; ++i) press("/Canvas/Right");
   seconds(0.1);
-  for (int n = 1; n <= 7; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 7) << "the list ends at shark 7";
-  for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 9) << "the list ends at shark 9";
+  EXPECT_EQ(component<eng::Text>("/Canvas/Price").text(), "26000");
+  expectNoErrorLogged();
 }
 
 }  // namespace

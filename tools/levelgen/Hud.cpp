@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SharkLooks.h"
 #include "UiJson.h"
 
 namespace levelgen {
@@ -90,16 +91,20 @@ Json victoryPanel() {
 // Offer with its picture, Watch and Close. The success frame's first child holds one picture per
 // reward index.
 Json newSharkPanel() {
-  constexpr int kPictures = 10;
   const std::string base = "/Canvas/NewSharkPanel";
   Json offerPictures = uiElement("Pictures", {"center", 0, 100, 500, 300});
   Json successPictures = offerPictures;
   Json sharkRefs = Json::array();
-  for (int i = 0; i < kPictures; ++i) {
+  // Picture i shows shark i + 1 in its own colours.
+  for (size_t i = 0; i < kSharkLooks.size(); ++i) {
     const std::string name = "Shark" + std::to_string(i);
     Json picture = uiElement(name, {"stretch", 0, 0, 0, 0});
     picture["active"] = false;
-    addComponent(picture, component("Image", {{"color", "#6090c0"}}));
+    addComponent(picture, component("Image", {{"color", kSharkLooks[i].skin}}));
+    Json belly = uiElement("Belly", {"bottom", 0, 40, 440, 70});
+    addComponent(belly, component("Image", {{"color", kSharkLooks[i].belly}}));
+    addChild(picture, std::move(belly));
+    addChild(picture, label("Name", {"center", 0, 30, 480, 90}, "SHARK " + std::to_string(i + 1), 60, "center"));
     addChild(offerPictures, picture);
     addChild(successPictures, picture);
     sharkRefs.push_back(base + "/Offer/Pictures/" + name);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "SharkLooks.h"
+
 namespace levelgen {
 
 Json vec(V3 v) { return Json::array({v.x, v.y, v.z}); }
@@ -70,8 +72,10 @@ Json playerShark(V3 position) {
   for (int i = 0; i < kMeatPieces; ++i) meat.push_back({{"prefab", "prefabs/meat_piece.json"}});
   Json shark = prefab("shark", "Player", position);
   Json wake = {{"waterRingEffect", {{"prefab", "prefabs/wake_ring_effect.json"}}}};
-  shark["overrides"] = {{"", {{"components", {{"PlayerStats", {{"fields", {{"meatObjArray", meat}}}}},
-                                               {"SetYPostionScript", {{"fields", wake}}}}}}}};
+  shark["overrides"] = {
+      {"", {{"components", {{"PlayerStats", {{"fields", {{"meatObjArray", meat}}}}},
+                            {"SetYPostionScript", {{"fields", wake}}}}}}},
+      {"Model", {{"components", {{"SetSharkTexture", {{"fields", {{"myMat", sharkMaterials<Json>()}}}}}}}}}};
   return shark;
 }
 

@@ -3,35 +3,23 @@
 #include <string>
 
 #include "Backdrop.h"
+#include "levelgen/SharkLooks.h"
 #include "Ui.h"
 
 namespace menugen {
 namespace {
 
-// Seven sharks are for sale; the shop's own price list ends there too.
-constexpr int kSharks = 7;
+// Every shark of the price list is on the stand, sharks 8 and 9 too (the new-shark offer grants them).
+constexpr int kSharks = static_cast<int>(levelgen::kSharkLooks.size());
 
-struct Skin {
-  const char* skin;
-  const char* belly;
-  const char* fins;
-};
-constexpr Skin kSkins[kSharks] = {
-    {"#6f8796", "#e8eef0", "#566d7b"}, {"#3f5f7f", "#dfe8ee", "#2f4a63"}, {"#8a6f4e", "#efe3cf", "#6d5539"},
-    {"#4c4c55", "#d9d9df", "#2c2c33"}, {"#2f7f6f", "#d9f0e8", "#205a4e"}, {"#8c2f2f", "#f2dede", "#641f1f"},
-    {"#c9a227", "#fff4cc", "#8d7014"}};
-
-// A display-only shark: meshes and nothing of the gameplay shark's physics, input or animator.
+// The gameplay shark's model (meshes only, none of the shark's physics, input or animator), dressed as
+// shark `number`.
 json displayShark(int number) {
-  const Skin& s = kSkins[number - 1];
-  json shark = object("Shark" + std::to_string(number), json::array(),
-                      {mesh("Body", "capsule", s.skin, {0, 0, 0}, {0.9, 2.6, 0.8}, {90, 0, 0}),
-                       mesh("Belly", "capsule", s.belly, {0, -0.22, 0.1}, {0.7, 2.1, 0.5}, {90, 0, 0}),
-                       mesh("Dorsal", "cone", s.fins, {0, 0.75, 0.1}, {0.25, 0.7, 0.5}),
-                       mesh("Tail", "cone", s.fins, {0, 0.2, -1.6}, {0.2, 0.9, 0.6}, {-30, 0, 0}),
-                       mesh("FinLeft", "cone", s.fins, {-0.55, -0.25, 0.4}, {0.15, 0.5, 0.4}, {0, 0, 60}),
-                       mesh("FinRight", "cone", s.fins, {0.55, -0.25, 0.4}, {0.15, 0.5, 0.4}, {0, 0, -60})});
+  json shark = {{"prefab", "prefabs/shark_model.json"}, {"name", "Shark" + std::to_string(number)}};
   shark["active"] = number == 1;
+  shark["overrides"] = {
+      {"", {{"components",
+             {{"SetSharkTexture", {{"fields", {{"sharkNumber", number}, {"myMat", levelgen::sharkMaterials<json>()}}}}}}}}}};
   return shark;
 }
 
