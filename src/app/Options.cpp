@@ -47,6 +47,8 @@ void addOptions(CLI::App& cli, Options& o) {
                                                                             : "not a whole number of levels, 1 or more: " + s;
       });
   cli.add_flag("--validate-levels", o.validateLevels, "Check every level group of the gameplay scene and exit");
+  cli.add_flag("--validate-scenes", o.validateScenes,
+               "Check every shipped scene against the components and references the game needs, and exit");
   cli.add_option("--remote-config", o.remoteConfig, "Where the remote settings come from: http(s) URL or file:PATH");
   cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency and failures of the sandbox ads network (JSON)");
   cli.add_option("--ads-log", o.adsLog, "Write one line per ads call and event to this file");

@@ -23,6 +23,7 @@ struct Options {
   bool autoplay = false;
   std::optional<int> autoplayLevels;  // levels a session through the menus plays; none: kSessionLevels
   bool validateLevels = false;
+  bool validateScenes = false;
   std::string remoteConfig;
   std::string adsSandbox;
   std::string adsLog;
