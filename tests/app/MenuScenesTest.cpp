@@ -4,8 +4,7 @@
 #include <string>
 
 #include "RunProgram.h"
-#include "ShippedGameTest.h"
-#include "engine/core/Core.h"
+#include "ShippedGame.h"
 #include "engine/ui/Text.h"
 
 using apptest::freshDir;
@@ -30,10 +29,11 @@ TEST(MenuScenesTest, EachMenuSceneLoadsAndRunsHeadless) {
   }
 }
 
-class MenuPath : public ShippedGameTest {};
+// The game's own engine set-up and shipped scenes, pressed through by button name as a player would.
+class MenuPath : public apptest::ShippedGame {};
 
 TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
-  load("MainMenu");
+  engine_.scenes().loadNow("MainMenu");
   seconds(0.5);
   ASSERT_TRUE(shown("/Canvas/RewardPanel")) << "a first run opens the daily reward";
   ASSERT_TRUE(press("/Canvas/RewardPanel/Claim"));
@@ -41,7 +41,7 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   ASSERT_FALSE(shown("/Canvas/RewardPanel"));
   ASSERT_TRUE(press("/Canvas/MainPanel/playBtn"));
   seconds(0.8);
-  const auto panelOnScreen = engine().system<eng::UiSystem>()->screenRectOf(*engine().activeScene()->find("/Canvas/MainPanel"));
+  const auto panelOnScreen = engine_.system<eng::UiSystem>()->screenRectOf(*engine_.activeScene()->find("/Canvas/MainPanel"));
   ASSERT_TRUE(panelOnScreen);
   EXPECT_LE(panelOnScreen->x + panelOnScreen->width, 0) << "the main panel's clip slides it off the left edge";
   seconds(0.7);
@@ -66,16 +66,16 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   EXPECT_TRUE(shown("/Canvas/HuntingLevels/List/Content/Level2/Lock"));
   ASSERT_TRUE(press("/Canvas/HuntingLevels/Next"));
   seconds(0.5);
-  EXPECT_TRUE(shown("/Canvas/Loading")) << "the level's loading panel opens on the way into play";
-  seconds(3);
+  EXPECT_TRUE(shown("/Canvas/LevelLoading")) << "the level's loading panel opens on the way into play";
+  seconds(4);
   EXPECT_EQ(scene(), "Level1");
-  expectNoErrorLogged();
+  for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
 }
 
 // The shop's stand holds one model per shark of the price list; browsing shows one at a time with its
 // figures, and the list ends at shark 9.
 TEST_F(MenuPath, ShopBrowsesTheNineSharksOnTheStand) {
-  load("SharkSelection");
+  engine_.scenes().loadNow("SharkSelection");
   seconds(0.5);
   const std::string stand = "/Stand/Turntable/Shark";
   EXPECT_TRUE(shown(stand + "1"));
@@ -88,7 +88,7 @@ TEST_F(MenuPath, ShopBrowsesTheNineSharksOnTheStand) {
   seconds(0.1);
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 9) << "the list ends at shark 9";
   EXPECT_EQ(component<eng::Text>("/Canvas/Price").text(), "26000");
-  expectNoErrorLogged();
+  for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "FreeCanvas.h"
 #include "FreePrey.h"
+#include "FreeScenery.h"
 
 namespace freegen {
 namespace {
@@ -70,6 +71,7 @@ Json buildFreeModeScene() {
   objects.push_back(sharkCameraRig({303, 93, -70}));
   objects.push_back(buildFreeCanvas());
   objects.push_back(buildPrey());
+  objects.push_back(buildScenery());
   return Json{{"name", "FreeMode"}, {"objects", std::move(objects)}};
 }
 

@@ -3,6 +3,7 @@
 #include "Helicopter.h"
 #include "Hud.h"
 #include "LevelGroups.h"
+#include "ScreenExtras.h"
 
 namespace levelgen {
 namespace {
@@ -119,11 +120,12 @@ Json buildLevel1Scene() {
   objects.push_back(audioManager());
   objects.push_back(coinSound());
   objects.push_back(player());
-  objects.push_back(sharkCameraRig({134, 93, -70}));
+  Json& camera = objects.emplace_back(sharkCameraRig({134, 93, -70}));
+  addCameraFade(camera);
   objects.push_back(waterCollider());
   objects.push_back(helicopterRoute());
   objects.push_back(helicopter());
-  objects.push_back(buildCanvas());
+  addScreenExtras(objects.emplace_back(buildCanvas()));
   objects.push_back(std::move(hunting.groups));
   objects.push_back(std::move(hunting.spawnPoints));
   objects.push_back(std::move(fun.groups));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Backdrop.h"
+#include "Promotions.h"
 #include "Ui.h"
 
 namespace menugen {
@@ -42,7 +43,7 @@ json levelPanel(const std::string& name, const std::string& title) {
     marks.push_back(path + "/Selected");
   }
   json manager = {{"type", "LevelManager"},
-                  {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/Loading"},
+                  {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/LevelLoading"},
                               {"level", levels}, {"lockImg", locks}, {"replaceImage", marks},
                               {"_next", self + "/Next"}, {"myScrollView", self + "/List"}}}};
   json contentObject = object("Content", {{{"type", "UiRect"},
@@ -87,7 +88,8 @@ json modePanel() {
                         {modeButton("hunting", "HUNTING", -360), modeButton("fun", "FUN", 0), modeButton("free", "FREE", 360)});
   json footer = object("Footer", json::array(),
                        {button("ModeBack", {100, -60, 160, 80, "topLeft"}, "BACK",
-                               {call("/Canvas/ModePanel", "modeSelection", "_OnBack")}, "#c0392b")});
+                               {call("/Canvas/ModePanel", "modeSelection", "_OnBack")}, "#c0392b"),
+                        homeButton({-100, -60, 160, 80, "topRight"})});
   return panel("ModePanel", true, {label("Title", {0, -70, 900, 100, "top"}, "SELECT MODE", 64), buttons, footer},
                {selection}, "#02162a99");
 }
@@ -114,7 +116,7 @@ json levelSelectionScene() {
                        {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}},
                         {{"type", "ObjectActive"}, {"fields", {{"Obj", {"/Canvas/ModePanel", "/Canvas/HuntingLevels"}}}}}},
                        {modePanel(), levelPanel("HuntingLevels", "HUNTING LEVELS"), levelPanel("FunLevels", "FUN LEVELS"),
-                        freePanel(), loadingPanel("Loading", "Level1", 2),
+                        freePanel(), loadingPanel("Loading", "Level1", 2), levelLoadingPanel("LevelLoading"),
                         progressPanel("FreeLoading", json::array())});
   return {{"name", "LevelSelection"}, {"objects", {soundManager(), seaBackdrop(), canvas}}};
 }

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "Backdrop.h"
-#include "levelgen/SharkLooks.h"
+#include "Promotions.h"
 #include "Ui.h"
+#include "levelgen/SharkLooks.h"
 
 namespace menugen {
 namespace {
@@ -79,7 +80,7 @@ json sharkSelectionScene() {
        button("Left", {-110, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
        button("Right", {430, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
        button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
-       wallet, loadingPanel("Loading", "LevelSelection", 2)});
+       wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2)});
   return {{"name", "SharkSelection"},
           {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};
 }
