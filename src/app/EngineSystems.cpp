@@ -14,7 +14,9 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/store/Prefs.h"
 #include "mission/MissionOutcome.h"
+#include "state/ControlBindings.h"
 
 namespace app {
 
@@ -23,6 +25,9 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   if (!backends.device) backends.device = std::make_unique<eng::HeadlessDevice>();
   if (!backends.mixer) backends.mixer = std::make_unique<eng::NullMixer>();
   engine.addSystem(std::make_unique<eng::Input>(engine.log()));
+  // The player's keys and pad buttons, as saved by the settings panel.
+  auto& controls = engine.addSystem(std::make_unique<ControlBindings>());
+  if (const auto* prefs = engine.system<eng::Prefs>()) controls.load(*prefs, engine.log());
   eng::RemoteConfigSettings rc;
   rc.url = config.remoteConfigUrl;
   rc.cacheFile = config.dataDir / "remote-config.json";

@@ -25,6 +25,7 @@ Json freeModeController() {
                                                {"mainPanel", kHudPath},
                                                {"pausePane", kPausePath}}));
   addComponent(o, component("InputControl", {{"sharkControl", "/Player"}}));
+  addComponent(o, component("pauseScript", {{"pPanel", kPausePath}}));
   return o;
 }
 

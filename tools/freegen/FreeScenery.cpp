@@ -18,11 +18,13 @@ levelgen::V3 at(float dx, float y, float z) { return {kX + dx, y, z}; }
 Json buildScenery() {
   Json root = levelgen::object(kName);
   levelgen::WorldObjects o(std::string("/") + kName, root);
-  // Around the spawn point, where a first look finds them.
-  o.coinBags(at(-14, kWaterLine - 0.8f, -44), 3, {0, 0, 6});
-  o.coinBags(at(-22, kWaterLine - 0.8f, -20), 2, {5, 0, 0}, true);
-  o.balloons(at(14, kWaterLine - 0.7f, -38), 4, {3, 0, 2});
-  o.chest(at(-30, kWaterLine - 0.8f, -4), 30);
+  // Around the spawn point, where a first look finds them: a crate adrift dead ahead (its diver dives
+  // out of it), a chest and coin bags to either side, balloons and a boat of spectators further out.
+  o.diverCrate(at(0, kWaterLine + 0.4f, -46));
+  o.chest(at(-7, kWaterLine - 0.2f, -50), 30);
+  o.coinBags(at(7, kWaterLine - 0.5f, -54), 3, {0, 0, 4});
+  o.coinBags(at(-22, kWaterLine - 0.5f, -20), 2, {5, 0, 0}, true);
+  o.balloons(at(14, kWaterLine - 0.5f, -38), 4, {3, 0, 2});
   o.audienceBoat("AudienceBoat", at(0, kWaterLine, -22), 18, 5);
   o.swimmingGirl(at(30, kWaterLine - 0.4f, -8), 16);
   o.scubaDiver(at(50, kWaterLine - 0.5f, 0), true);

@@ -26,7 +26,8 @@ Json hudPanel() {
     addChild(row, std::move(caption));
   }
   addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
-  addChild(hud, button("PauseButton", {"topRight", -80, -80, 110, 110}, "II", missionCall("OnPause")));
+  addChild(hud, pauseButton(kMission, missionCall("OnPause")));
+  addComponent(hud, touchControls("/Canvas/MainPanel/Controls"));
   Json& controls = addChild(hud, sharkControls(kMission));
   addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
   return hud;
@@ -43,8 +44,9 @@ Json objectivePanel() {
 Json pausePanel() {
   Json p = panel("PausePanel");
   addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72, "center"));
-  addChild(p, button("ResumeButton", {"center", 0, 140, 420, 120}, "Resume", missionCall("OnResume")));
-  addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", missionCall("OnRestart")));
+  addChild(p, resumeButton(kMission, missionCall("OnResume")));
+  // Reloaded at once: the loading panel's steps would stand still at the paused time scale.
+  addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", call(kMission, "pauseScript", "_OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
   return p;
 }

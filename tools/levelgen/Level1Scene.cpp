@@ -106,7 +106,11 @@ Json gameManager(const LevelSet& hunting, const LevelSet& fun) {
                              {"UIObj", pathList({controls + "/UpDownControls", controls + "/SprintButton",
                                                  controls + "/SurfaceHint"})},
                              {"waterCollider", "/WaterCollider"}}));
-  addComponent(o, component("InputControl", {{"sharkControl", "/Player"}}));
+  addComponent(o, component("InputControl", {{"sharkControl", "/Player"},
+                                            {"upDownControls", controls + "/UpDownControls"},
+                                            {"sprintControl", controls + "/SprintButton"}}));
+  addComponent(o, component("pauseScript", {{"pPanel", "/Canvas/PausePanel"}}));
+  addComponent(o, component("LevelFailWatch", {{"player", "/Player"}}));
   return o;
 }
 

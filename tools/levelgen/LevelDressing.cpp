@@ -6,8 +6,8 @@ namespace levelgen {
 namespace {
 
 // Heights at which things float on the surface, or lie on the deep floor, within reach of the shark.
-constexpr float kBobbing = kWaterLine - 0.7f;
-constexpr float kFloating = kWaterLine - 0.8f;
+constexpr float kBobbing = kWaterLine - 0.5f;
+constexpr float kFloating = kWaterLine - 0.5f;
 constexpr float kOnFloor = kDeepBottom + 0.05f;
 constexpr float kCrateOnFloor = kDeepBottom + 1.3f;
 constexpr float kHullOnFloor = kDeepBottom + 1.2f;

@@ -52,6 +52,7 @@ class GroupFiller {
   // a pose of its own.
   void swimmers(int count, bool toBeach) {
     static constexpr const char* kStill[] = {"_waving", "_idle", "_drowning", "_shivering", "_sitting"};
+    Json escapees = Json::array();
     for (int i = 0; i < count; ++i) {
       const std::string name = "Swimmer" + std::to_string(i);
       const std::string sex = i % 2 ? "female" : "male";
@@ -69,12 +70,20 @@ class GroupFiller {
       s["rotation"] = vec({0, toBeach ? 0.0f : 90.0f * (i % 4), 0});
       Json routeHolder = object(name + "Route");
       const V3 far = toBeach ? V3{start.x, start.y, kBeachZ - 8} : offset(start, 12, 0, 0);
-      Json refs = route(path_ + "/" + name + "Route", routeHolder, {far, start});
+      // A mover starts on its first waypoint: beach-bound swimmers set out from the sea.
+      Json refs = route(path_ + "/" + name + "Route", routeHolder, toBeach ? std::vector<V3>{start, far} : std::vector<V3>{far, start});
       addComponent(s, component("WaypointController", {{"waypoints", refs}, {"movementSpeed", style.speed}}));
       addComponent(s, marker("#ff4040"));
       addChild(group_, std::move(routeHolder));
       addChild(group_, std::move(s));
+      if (toBeach) escapees.push_back(path_ + "/" + name);
     }
+    if (!escapees.empty()) escapeWatch(std::move(escapees));
+  }
+
+  // Swimmers that reach the shore uneaten are gone; too many gone and the level is lost.
+  void escapeWatch(Json escapees) {
+    addComponent(group_, component("LevelFailWatch", {{"escapees", std::move(escapees)}, {"escapeLine", kBeachZ - 9}}));
   }
 
   // Divers hovering over the deep floor on short loops; the shark eats them like swimmers.

@@ -14,6 +14,13 @@ constexpr float kLevelPitch = 200;
 constexpr float kListWidth = 1100;
 constexpr float kContentWidth = kLevelButtons * kLevelPitch;
 
+// The top-left BACK of a panel; Esc, Backspace or the pad's B press it too.
+json backButton(const std::string& name, json onClick) {
+  json b = button(name, {100, -60, 160, 80, "topLeft"}, "BACK", {std::move(onClick)}, "#c0392b");
+  b["components"].push_back({{"type", "KeyShortcut"}, {"fields", {{"action", "Cancel"}}}});
+  return b;
+}
+
 // A level button: a lock mark over it and a selection mark, both children the panel switches.
 json levelButton(const std::string& panel, int n) {
   json b = button("Level" + std::to_string(n), {0, 0, 180, 180}, std::to_string(n),
@@ -60,7 +67,7 @@ json levelPanel(const std::string& name, const std::string& title) {
   return panel(name, false,
                {label("Title", {0, -70, 900, 100, "top"}, title, 64), list,
                 button("Next", {-160, 80, 260, 90, "bottomRight"}, "PLAY", {call(self, "LevelManager", "NextButton")}, "#2e9e4f"),
-                button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(self, "LevelManager", "BackButton")}, "#c0392b"),
+                backButton("Back", call(self, "LevelManager", "BackButton")),
                 button("Right", {-60, 0, 90, 120, "right"}, ">", {call(self, "LevelManager", "_OnRight")}),
                 button("Left", {60, 0, 90, 120, "left"}, "<", {call(self, "LevelManager", "_OnLeft")})},
                {manager}, "#02162a99");
@@ -87,8 +94,7 @@ json modePanel() {
   json buttons = object("Buttons", json::array(),
                         {modeButton("hunting", "HUNTING", -360), modeButton("fun", "FUN", 0), modeButton("free", "FREE", 360)});
   json footer = object("Footer", json::array(),
-                       {button("ModeBack", {100, -60, 160, 80, "topLeft"}, "BACK",
-                               {call("/Canvas/ModePanel", "modeSelection", "_OnBack")}, "#c0392b"),
+                       {backButton("ModeBack", call("/Canvas/ModePanel", "modeSelection", "_OnBack")),
                         homeButton({-100, -60, 160, 80, "topRight"})});
   return panel("ModePanel", true, {label("Title", {0, -70, 900, 100, "top"}, "SELECT MODE", 64), buttons, footer},
                {selection}, "#02162a99");
@@ -105,8 +111,10 @@ json freePanel() {
                                             {"minimumSeconds", 2}}}});
   return panel("FreePanel", false,
                {label("Title", {0, -70, 900, 100, "top"}, "FREE MODE", 64),
-                label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play},
-               json::array(), "#02162a99");
+                label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play,
+                backButton("FreeBack", call("/Canvas/FreePanel", "PanelSwitch", "Back"))},
+               {{{"type", "PanelSwitch"}, {"fields", {{"show", "/Canvas/ModePanel"}, {"hide", "/Canvas/FreePanel"}}}}},
+               "#02162a99");
 }
 
 }  // namespace
