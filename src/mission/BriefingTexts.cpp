@@ -32,8 +32,19 @@ constexpr std::array<std::string_view, 20> kHunting{
     kEatPeopleOnBeach,
 };
 
-constexpr std::array<std::string_view, 10> kFun{
+// Fun levels 11 to 20 repeat the ring counts of 1 to 10; their briefings say the count of their own.
+constexpr std::array<std::string_view, 20> kFun{
     "Its time to fun, Collect 2 ring",
+    "Collect 3 rings.",
+    "Collect 4 rings.",
+    "Collect 4 rings.",
+    "Collect 5 rings.",
+    "Collect 6 rings.",
+    "Collect 6 rings.",
+    "Collect 8 rings.",
+    "Collect 9 rings.",
+    "Collect 12 rings.",
+    "Collect 2 rings.",
     "Collect 3 rings.",
     "Collect 4 rings.",
     "Collect 4 rings.",

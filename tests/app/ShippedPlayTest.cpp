@@ -172,5 +172,23 @@ TEST_F(ShippedPlay, BitingASwimmerStartsTheBloodOfTheBite) {
   EXPECT_TRUE(bled);
 }
 
+// The top-centre counter belongs to the ring chain: a level without one does not show "0/0".
+TEST_F(ShippedPlay, TheKillCounterShowsOnlyInLevelsWithARingChain) {
+  struct Case {
+    const char* mode;
+    int level;
+    bool shown;
+  };
+  for (const Case& c : {Case{"hunting", 1, false}, Case{"hunting", 6, true}, Case{"fun", 1, false}}) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.level));
+    play(c.mode, c.level);
+    seconds(1.5);
+    ASSERT_TRUE(press("/Canvas/ObjectivePanel/OkButton"));
+    seconds(12);  // past the intro cut scene
+    ASSERT_TRUE(shown("/Canvas/MainPanel"));
+    EXPECT_EQ(shown("/Canvas/MainPanel/KillLabel"), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace apptest

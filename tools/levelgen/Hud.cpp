@@ -25,17 +25,21 @@ Json hudPanel() {
     caption["components"][1]["fields"]["color"] = "#bfe6ff";
     addChild(row, std::move(caption));
   }
-  addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
+  // The ring chain of a level shows its counter; levels without one never do.
+  Json& kills = addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
+  kills["active"] = false;
   addChild(hud, pauseButton(kMission, missionCall("OnPause")));
   addComponent(hud, touchControls("/Canvas/MainPanel/Controls"));
   Json& controls = addChild(hud, sharkControls(kMission));
-  addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
+  // Shown by the level set-up in surface hunting levels only.
+  Json& hint = addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Swim along the surface", 28));
+  hint["active"] = false;
   return hud;
 }
 
 Json objectivePanel() {
   Json p = panel("ObjectivePanel");
-  Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1100, 500}, "", 40, "center"));
+  Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1100, 500}, "Reach every target.", 40, "center"));
   addComponent(briefing, component("UITextTypeWriter"));
   addChild(p, button("OkButton", {"bottom", 0, 160, 300, 120}, "OK", missionCall("OKButton")));
   return p;
@@ -158,7 +162,8 @@ Json loadingPanel() {
   p["components"][1]["fields"]["color"] = "#05182a";
   addChild(p, label("Caption", {"center", 0, 120, 800, 100}, "Loading...", 56));
   Json& bar = addChild(p, uiElement("Bar", {"center", 0, -40, 900, 50}));
-  addComponent(bar, component("Image", {{"color", "#3aa0e0"}, {"imageType", "filled"}, {"fillAmount", 0}}));
+  addComponent(bar, component("Image", {{"color", "#3aa0e0"}, {"imageType", "filled"}, {"fillMethod", "horizontal"},
+                                        {"fillAmount", 0}}));
   addComponent(p, component("Loading", {{"bar", "/Canvas/LoadingPanel/Bar"}}));
   return p;
 }

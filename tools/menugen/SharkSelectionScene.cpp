@@ -68,7 +68,7 @@ json sharkSelectionScene() {
                                    {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
                                   {{"type", "CashCalculate"}}});
   json lock = object("Lock", json::array(),
-                     {image("Shackle", {160, 215, 90, 110}, "#3a3a3acc"), label("LockText", {160, 215, 200, 60}, "LOCKED", 36, "#ff6b6b")});
+                     {image("Shackle", {160, 215, 240, 76}, "#3a3a3acc"), label("LockText", {160, 215, 220, 60}, "LOCKED", 36, "#ff6b6b")});
   json ratings = object("Ratings", json::array(),
                         {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
   json canvas = object(
