@@ -10,6 +10,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/HeadlessDevice.h"
 #include "engine/remoteconfig/RemoteConfig.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/NavigationMarkers.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -38,6 +39,7 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   engine.addSystem(
       std::make_unique<eng::AudioSystem>(engine, std::move(backends.mixer), config.assetsDir / "audio"));
   engine.addSystem(std::make_unique<eng::UiSystem>(engine));
+  engine.addSystem(std::make_unique<eng::ModelLibrary>(engine.log(), config.assetsDir));
   engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::move(backends.renderer)));
   engine.addSystem(std::make_unique<eng::NavigationMarkers>(engine));
   engine.addSystem(std::make_unique<eng::DeviceServices>(engine, std::move(backends.device)));

@@ -17,6 +17,7 @@
 #include "shark/FogControl.h"
 #include "shark/InputControl.h"
 #include "shark/PlayerStats.h"
+#include "shark/SetSharkModel.h"
 #include "shark/SetSharkTexture.h"
 #include "shark/SetYPostionScript.h"
 #include "shark/SharkController.h"
@@ -134,7 +135,7 @@ std::vector<ReferenceRule> buildReferenceTable() {
       one("particlePos", &SetYPostionScript::particlePos),
       entries("myMat", &SetSharkTexture::myMat, kSharks),
       every("skinParts", &SetSharkTexture::skinParts),
-      every("patterns", &SetSharkTexture::patterns),
+      entries("models", &SetSharkModel::models, kSharks),
       one("lookTarget", &SimpleFixedCamera::lookTarget),
       one("cameraTargetPosition", &SimpleFixedCamera::cameraTargetPosition),
       one("lookTarget", &SimpleFreeCamera::lookTarget),
@@ -217,14 +218,14 @@ std::vector<PresenceRule> buildPresenceTable() {
   std::vector<PresenceRule> rows = {
       {"Boot", "VariableIntilize"},       {"Boot", "_AdsManager"},          {"Boot", "AppServicesScript"},
       {"MainMenu", "mmManager"},          {"MainMenu", "myDailyRewardScript"}, {"MainMenu", "RewardScript"},
-      {"MainMenu", "CashCalculate"},      {"SharkSelection", "PlayerSelection"}, {"SharkSelection", "SetSharkTexture"},
+      {"MainMenu", "CashCalculate"},      {"SharkSelection", "PlayerSelection"},
       {"LevelSelection", "modeSelection"}, {"LevelSelection", "LevelManager"},  {"LevelSelection", "LoadLevelOnClick"},
       {"Level1", "GamePlayController"},   {"Level1", "LevelController"},    {"Level1", "UITextTypeWriter"},
       {"Level1", "NewSharkUnlock"},       {"Level1", "RateUsScript"},       {"Level1", "Loading"},
       {"Level1", "RingCalaculate"},       {"Level1", "CreateTimeLine"},     {"FreeMode", "FreeModeScript"},
   };
   for (const char* scene : kGameplay)
-    for (const char* type : {"SharkController", "PlayerStats", "SetSharkTexture", "SetYPostionScript", "InputControl",
+    for (const char* type : {"SharkController", "PlayerStats", "SetSharkTexture", "SetSharkModel", "SetYPostionScript", "InputControl",
                              "SimpleCamera", "SimpleFixedCamera", "SimpleFreeCamera", "FogControl", "UnderWaterFog",
                              "AudioManager"})
       rows.push_back({scene, type});

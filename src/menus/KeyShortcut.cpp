@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "menus/MenuFocus.h"
 #include "state/ControlBindings.h"
 
 void KeyShortcut::describe(eng::TypeBuilder<KeyShortcut>& b) {
@@ -16,7 +17,7 @@ void KeyShortcut::started() {
 void KeyShortcut::enabled() { enabledFrame_ = time().frameCount(); }
 
 void KeyShortcut::update() {
-  if (!actionKnown_ || time().frameCount() == enabledFrame_) return;
+  if (!actionKnown_ || time().frameCount() == enabledFrame_ || !MenuFocus::takesKeys(gameObject())) return;
   const auto* input = engine().system<eng::Input>();
   if (input && ControlBindings::of(engine()).pressed(*input, *ControlBindings::actionNamed(action))) press();
 }

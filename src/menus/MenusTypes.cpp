@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "menus/KeyShortcut.h"
 #include "menus/LevelManager.h"
+#include "menus/MenuFocus.h"
 #include "menus/PanelSwitch.h"
 #include "menus/PlayerSelection.h"
 #include "menus/RewardScript.h"
@@ -13,6 +14,7 @@
 void registerMenusTypes(eng::TypeRegistry& types) {
   types.add<mmManager>();
   types.add<KeyShortcut>();
+  types.add<MenuFocus>();
   types.add<PanelSwitch>();
   types.add<modeSelection>();
   types.add<LevelManager>();

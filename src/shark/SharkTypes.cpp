@@ -14,6 +14,7 @@
 #include "shark/MeatDetector.h"
 #include "shark/PlayerStats.h"
 #include "shark/SetSharkTexture.h"
+#include "shark/SetSharkModel.h"
 #include "shark/SetYPostionScript.h"
 #include "shark/SharkController.h"
 #include "shark/SharkMovement.h"
@@ -24,6 +25,7 @@
 
 void registerSharkTypes(eng::TypeRegistry& types) {
   types.add<SharkController>();
+  types.add<SetSharkModel>();
   types.add<PlayerStats>();
   types.add<BiteDectector>();
   types.add<BiteAttacker>();

@@ -51,13 +51,12 @@ class ShippedPlay : public ShippedGame {
     for (int i = 0; i < 1000 && !canPress(kOffer + "/WatchButton"); ++i) frames(1);
     ASSERT_TRUE(canPress(kOffer + "/WatchButton")) << "the offer comes up after the victory";
   }
-  // The player's shark model as it is drawn: its skin colour and its shown marking group.
+  // The player's shark as it is drawn: the build of its own model file, in its own colours.
   eng::Color skin() { return component<eng::MeshRenderer>("/Player/Model/Body").color(); }
-  bool markings(const std::string& group) { return shown("/Player/Model/Markings/" + group); }
   void expectDrawnAs(int shark) {
-    const levelgen::SharkLook& look = levelgen::kSharkLooks[shark - 1];
-    EXPECT_EQ(skin(), hex(look.skin)) << "shark " << shark;
-    EXPECT_TRUE(markings(look.pattern)) << "shark " << shark << " wears " << look.pattern;
+    const auto& body = component<eng::MeshRenderer>("/Player/Model/Body");
+    EXPECT_EQ(body.model(), "models/shark" + std::to_string(shark) + ".glb");
+    EXPECT_EQ(skin(), hex(levelgen::kSharkLooks[shark - 1].skin)) << "shark " << shark;
   }
 };
 

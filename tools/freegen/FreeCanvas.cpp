@@ -31,6 +31,7 @@ Json hudPanel() {
 
 Json pausePanel() {
   Json p = panel("PausePanel");
+  addComponent(p, component("MenuFocus"));
   addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72, "center"));
   addChild(p, levelgen::resumeButton(kScriptPath, scriptCall("OnResume")));
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", scriptCall("onRestart")));

@@ -16,9 +16,7 @@ constexpr float kContentWidth = kLevelButtons * kLevelPitch;
 
 // The top-left BACK of a panel; Esc, Backspace or the pad's B press it too.
 json backButton(const std::string& name, json onClick) {
-  json b = button(name, {100, -60, 160, 80, "topLeft"}, "BACK", {std::move(onClick)}, "#c0392b");
-  b["components"].push_back({{"type", "KeyShortcut"}, {"fields", {{"action", "Cancel"}}}});
-  return b;
+  return withShortcut(button(name, {100, -60, 160, 80, "topLeft"}, "BACK", {std::move(onClick)}, "#c0392b"), "Cancel");
 }
 
 // A level button: a lock mark over it and a selection mark, both children the panel switches.
@@ -70,7 +68,7 @@ json levelPanel(const std::string& name, const std::string& title) {
                 backButton("Back", call(self, "LevelManager", "BackButton")),
                 button("Right", {-60, 0, 90, 120, "right"}, ">", {call(self, "LevelManager", "_OnRight")}),
                 button("Left", {60, 0, 90, 120, "left"}, "<", {call(self, "LevelManager", "_OnLeft")})},
-               {manager}, "#02162a99");
+               {manager, menuFocus()}, "#02162a99");
 }
 
 // A mode button: its first child is the selection mark the panel shows on the choice.
@@ -97,7 +95,7 @@ json modePanel() {
                        {backButton("ModeBack", call("/Canvas/ModePanel", "modeSelection", "_OnBack")),
                         homeButton({-100, -60, 160, 80, "topRight"})});
   return panel("ModePanel", true, {label("Title", {0, -70, 900, 100, "top"}, "SELECT MODE", 64), buttons, footer},
-               {selection}, "#02162a99");
+               {selection, menuFocus()}, "#02162a99");
 }
 
 // Free mode has no levels: the button opens its own loading screen and the loading bar beside it on the
@@ -113,7 +111,8 @@ json freePanel() {
                {label("Title", {0, -70, 900, 100, "top"}, "FREE MODE", 64),
                 label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play,
                 backButton("FreeBack", call("/Canvas/FreePanel", "PanelSwitch", "Back"))},
-               {{{"type", "PanelSwitch"}, {"fields", {{"show", "/Canvas/ModePanel"}, {"hide", "/Canvas/FreePanel"}}}}},
+               {{{"type", "PanelSwitch"}, {"fields", {{"show", "/Canvas/ModePanel"}, {"hide", "/Canvas/FreePanel"}}}},
+                menuFocus()},
                "#02162a99");
 }
 

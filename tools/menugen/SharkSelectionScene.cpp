@@ -13,14 +13,23 @@ namespace {
 // Every shark of the price list is on the stand, sharks 8 and 9 too (the new-shark offer grants them).
 constexpr int kSharks = static_cast<int>(levelgen::kSharkLooks.size());
 
-// The gameplay shark's model (meshes only, none of the shark's physics, input or animator), dressed as
-// shark `number`.
+// A display-only shark: the meshes of its own model file (its build and markings) in its colours, and
+// nothing of the gameplay shark's physics, input or animator.
 json displayShark(int number) {
-  json shark = {{"prefab", "prefabs/shark_model.json"}, {"name", "Shark" + std::to_string(number)}};
+  const levelgen::SharkLook& s = levelgen::kSharkLooks[number - 1];
+  const std::string file = "models/shark" + std::to_string(number) + ".glb";
+  auto part = [&](const char* name, const char* color) { return modelMesh(name, file, color); };
+  json tail = object("Tail", json::array(),
+                     {part("TailStem", s.skin), part("TailFinUpper", s.fins), part("TailFinLower", s.fins)});
+  tail["position"] = {0, 0, -1.3};
+  json jaw = part("LowerJaw", s.belly);
+  jaw["position"] = {0, -0.2, 0.75};
+  json shark = object("Shark" + std::to_string(number), json::array(),
+                      {part("Body", s.skin), part("Snout", s.skin), part("Belly", s.belly), part("EyeL", "#101418"),
+                       part("EyeR", "#101418"), part("Gills", "#1c2228"), part("Teeth", "#ffffff"), jaw,
+                       part("DorsalFin", s.fins), part("PectoralFinL", s.fins), part("PectoralFinR", s.fins),
+                       part("PelvicFinL", s.fins), part("PelvicFinR", s.fins), tail});
   shark["active"] = number == 1;
-  shark["overrides"] = {
-      {"", {{"components",
-             {{"SetSharkTexture", {{"fields", {{"sharkNumber", number}, {"myMat", levelgen::sharkMaterials<json>()}}}}}}}}}};
   return shark;
 }
 
@@ -72,14 +81,14 @@ json sharkSelectionScene() {
   json ratings = object("Ratings", json::array(),
                         {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
   json canvas = object(
-      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
+      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}, menuFocus()},
       {label("Title", {0, -60, 800, 100, "top"}, "SELECT YOUR SHARK", 64, "#ffffff"), ratings,
        label("Price", {160, -125, 300, 70}, "", 44, "#ffd84a"), lock,
        button("Buy", {160, -210, 260, 90}, "BUY", json::array(), "#f08a1c"),
        button("Next", {-160, 80, 260, 90, "bottomRight"}, "NEXT", {call(shop, "PlayerSelection", "OnNext")}, "#2e9e4f"),
        button("Left", {-110, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
        button("Right", {430, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
-       button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
+       withShortcut(button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"), "Cancel"),
        wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2)});
   return {{"name", "SharkSelection"},
           {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};

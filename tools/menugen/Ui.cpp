@@ -57,6 +57,11 @@ json mesh(const std::string& name, const char* primitive, const std::string& col
   return o;
 }
 
+json modelMesh(const std::string& name, const std::string& file, const std::string& color) {
+  return object(name, {{{"type", "MeshRenderer"},
+                        {"fields", {{"primitive", "sphere"}, {"color", color}, {"model", file}, {"mesh", name}}}}});
+}
+
 json progressPanel(const std::string& name, json components) {
   json bar = object("Fill", {rect({0, -120, 800, 40}),
                              {{"type", "Image"},
@@ -75,6 +80,13 @@ json loadingPanel(const std::string& name, const std::string& target, float seco
                  {"fields", {{"fillImage", self + "/Fill"}, {"counter", self + "/Counter"},
                              {"levelName", target}, {"dNumber", seconds}}}};
   return progressPanel(name, {screen});
+}
+
+json menuFocus() { return {{"type", "MenuFocus"}}; }
+
+json withShortcut(json button, const std::string& action) {
+  button["components"].push_back({{"type", "KeyShortcut"}, {"fields", {{"action", action}}}});
+  return button;
 }
 
 }  // namespace menugen
