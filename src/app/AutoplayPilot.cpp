@@ -83,8 +83,29 @@ void AutoplayPilot::beforeFrame() {
 
 void AutoplayPilot::answerPanels() {
   readBriefingThenOk();
-  buttons_.press("/Canvas/NewSharkPanel/Offer/CloseButton");
+  answerOffer();
   buttons_.press("/Canvas/RateUsPanel/LaterButton");
+}
+
+void AutoplayPilot::answerOffer() {
+  constexpr const char* kWatch = "/Canvas/NewSharkPanel/Offer/WatchButton";
+  constexpr const char* kClose = "/Canvas/NewSharkPanel/Offer/CloseButton";
+  constexpr const char* kOk = "/Canvas/NewSharkPanel/Success/Frame/OkButton";
+  constexpr double kVideoWaitSeconds = 20;
+  if (!watchOffer_) {
+    buttons_.press(kClose);
+    return;
+  }
+  if (buttons_.press(kOk)) {
+    offerWon_ = true;
+    return;
+  }
+  const double now = engine_.time().unscaledTime();
+  if (!watchPressedAt_) {
+    if (buttons_.press(kWatch)) watchPressedAt_ = now;
+    return;
+  }
+  if (now - *watchPressedAt_ > kVideoWaitSeconds) buttons_.press(kClose);
 }
 
 // The briefing is typed a second after the panel shows: read it before pressing OK, as a player would.

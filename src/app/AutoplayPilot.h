@@ -19,10 +19,16 @@ class AutoplayPilot {
   void beforeFrame();
   // The level was won and its tally credited.
   bool done() const;
+  // At the new-shark offer, watch the video for the shark (then press OK on the success panel) instead
+  // of declining; an offer whose video does not come is declined after a while.
+  void watchTheOffer() { watchOffer_ = true; }
+  // The offer's video was watched to its end and the shark granted.
+  bool offerWon() const { return offerWon_; }
 
  private:
   void answerPanels();
   void readBriefingThenOk();
+  void answerOffer();
   void steer(SharkController& shark);
   std::vector<eng::GameObject*> remainingTargets() const;
   bool passedBy(const SharkController& shark, const eng::GameObject& target) const;
@@ -37,6 +43,9 @@ class AutoplayPilot {
   ActiveScreen hud_;
   bool pointerHeld_ = false;
   std::optional<double> briefingShownAt_;
+  bool watchOffer_ = false;
+  bool offerWon_ = false;
+  std::optional<double> watchPressedAt_;
   eng::Ref<eng::GameObject> target_;
   double targetSince_ = 0;
   // Targets given up on for a while (reached but not taken, or chased too long), by when they expire.

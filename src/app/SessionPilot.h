@@ -45,6 +45,7 @@ class SessionPilot {
   bool closeFullScreenAd();
   void mainMenu();
   void rewardPanel();
+  bool freeCoins();
   void shop();
   void levelPanels();
   void level();
@@ -56,6 +57,7 @@ class SessionPilot {
   void waitFor(const std::string& what, double limitSeconds);
   void say(const std::string& line);
   int cash() const;
+  int sharkNumber() const;
   int levelNumber() const;
 
   eng::Engine& engine_;
@@ -81,6 +83,10 @@ class SessionPilot {
   int cashAtLevelStart_ = 0;
   bool levelCounted_ = false;
   int won_ = 0;
+  bool offerWatched_ = false;
+  bool freeCoinsDone_ = false;
+  std::optional<double> freeCoinsPressedAt_;
+  int cashBeforeFreeCoins_ = 0;
   int restarts_ = 0;
 
   bool stopped_ = false;
