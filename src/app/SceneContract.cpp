@@ -60,13 +60,16 @@ ReferenceRule one(const std::string& field, eng::Ref<T> C::*member) {
   return rule<C>(field, [field, member](const C& c) { return (c.*member) ? "" : field + " is not set"; });
 }
 
+std::string tooShort(const std::string& field, size_t n, size_t count) {
+  return n >= count ? "" : field + " holds " + std::to_string(n) + " of the " + std::to_string(count) + " entries needed";
+}
+
 // A list of at least `count` references, every one set.
 template <class C, class T>
 ReferenceRule every(const std::string& field, std::vector<eng::Ref<T>> C::*member, size_t count = 1) {
   return rule<C>(field, [field, member, count](const C& c) -> std::string {
     const auto& list = c.*member;
-    if (list.size() < count)
-      return field + " holds " + std::to_string(list.size()) + " of the " + std::to_string(count) + " entries needed";
+    if (list.size() < count) return tooShort(field, list.size(), count);
     for (size_t i = 0; i < list.size(); ++i)
       if (!list[i]) return field + " entry " + std::to_string(i) + " is not set";
     return "";
@@ -76,10 +79,7 @@ ReferenceRule every(const std::string& field, std::vector<eng::Ref<T>> C::*membe
 // A list of at least `count` entries, which may be empty references.
 template <class C, class T>
 ReferenceRule entries(const std::string& field, std::vector<T> C::*member, size_t count) {
-  return rule<C>(field, [field, member, count](const C& c) -> std::string {
-    const size_t n = (c.*member).size();
-    return n >= count ? "" : field + " holds " + std::to_string(n) + " of the " + std::to_string(count) + " entries needed";
-  });
+  return rule<C>(field, [field, member, count](const C& c) { return tooShort(field, (c.*member).size(), count); });
 }
 
 template <class C>
