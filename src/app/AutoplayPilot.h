@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ButtonReaction.h"
+#include "app/KeyHands.h"
 #include "engine/core/Core.h"
 
 class SharkController;
@@ -11,10 +12,15 @@ class SharkController;
 namespace app {
 
 // Plays the gameplay scene like a player would: it only touches the input feed and the on-screen
-// buttons. The Game calls it before each frame, so what it feeds is seen in that frame.
+// buttons. The Game calls it before each frame, so what it feeds is seen in that frame. In the keys
+// style it plays as a person at a keyboard: key presses only (no pointer, no on-screen control, menus
+// by their focus), each a reaction time after what it saw.
 class AutoplayPilot {
  public:
-  explicit AutoplayPilot(eng::Engine& engine) : engine_(engine), buttons_(engine), hud_(engine) {}
+  enum class Style { Touch, Keys };
+
+  explicit AutoplayPilot(eng::Engine& engine, Style style = Style::Touch)
+      : engine_(engine), buttons_(engine), hud_(engine), style_(style) {}
 
   void beforeFrame();
   // The level was won and its tally credited.
@@ -36,11 +42,17 @@ class AutoplayPilot {
   void turnToward(SharkController& shark, eng::Vec3 to);
   void pitchToward(SharkController& shark, eng::Vec3 to);
   void holdPointer(bool held);
+  // The keys style: panels by their focus, steering by the bound keys.
+  bool pressByKeys(const char* panel, const char* button);
+  void steerByKeys(SharkController& shark, eng::Vec3 to);
+  void letGo();
 
   eng::Engine& engine_;
   // Panel buttons wait for a person's reaction; the HUD's up and down controls are held all level.
   ButtonReaction buttons_;
   ActiveScreen hud_;
+  Style style_;
+  KeyHands hands_;
   bool pointerHeld_ = false;
   std::optional<double> briefingShownAt_;
   bool watchOffer_ = false;

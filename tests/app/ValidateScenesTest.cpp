@@ -44,7 +44,7 @@ TEST_F(SceneContract, OneReferenceTakenAwayIsNamedInOneLine) {
       {"Level1",
        [this] {
          auto& offer = component<NewSharkUnlock>("/Canvas/NewSharkPanel");
-         offer.rewardObjt = &object("/Canvas/NewSharkPanel/Starting/Caption");
+         offer.rewardObjt = offer.startsObj;
        },
        "Level1: /Canvas/NewSharkPanel: NewSharkUnlock: rewardObjt lies inside startsObj, so the offer hides itself "
        "as it comes up"},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SettingsPanelJson.h"
 #include "SharkLooks.h"
 #include "UiJson.h"
 
@@ -54,6 +55,7 @@ Json pausePanel() {
   // Reloaded at once: the loading panel's steps would stand still at the paused time scale.
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", call(kMission, "pauseScript", "_OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
+  addChild(p, settingsButton({"center", 0, -280, 420, 120}, "/Canvas/PausePanel", "/Canvas/SettingsPanel"));
   return p;
 }
 
@@ -97,7 +99,7 @@ Json victoryPanel() {
   return p;
 }
 
-// Starting is on screen while the offer is prepared; two frames later NewSharkUnlock swaps it for the
+// Preparing is on screen while the offer is prepared; two frames later NewSharkUnlock swaps it for the
 // Offer with its picture, Watch and Close. The success frame's first child holds one picture per
 // reward index.
 Json newSharkPanel() {
@@ -120,11 +122,7 @@ Json newSharkPanel() {
     sharkRefs.push_back(base + "/Offer/Pictures/" + name);
   }
 
-  Json starting = uiElement("Starting", {"center", 0, 0, 1000, 700});
-  addChild(starting, label("Caption", {"center", 0, 0, 900, 80}, "A new shark is waiting...", 56, "center"));
-
   Json offer = uiElement("Offer", {"center", 0, 0, 1000, 700});
-  offer["active"] = false;
   addChild(offer, std::move(offerPictures));
   addChild(offer, label("Caption", {"top", 0, -60, 900, 80}, "New shark!", 56));
   addChild(offer, button("WatchButton", {"bottom", -220, 100, 380, 120}, "Watch video",
@@ -141,11 +139,13 @@ Json newSharkPanel() {
 
   Json p = panel("NewSharkPanel");
   addComponent(p, component("MenuFocus"));
-  addChild(p, std::move(starting));
+  // The offer comes up once it is ready; the note stands in for it meanwhile.
+  offer["active"] = false;
   addChild(p, std::move(offer));
+  addChild(p, label("Preparing", {"center", 0, 0, 900, 100}, "A new shark is waiting...", 48, "center"));
   addChild(p, std::move(success));
   addComponent(p, component("NewSharkUnlock", {{"shark", sharkRefs},
-                                               {"startsObj", base + "/Starting"},
+                                               {"startsObj", base + "/Preparing"},
                                                {"rewardObjt", base + "/Offer"},
                                                {"succesPaanel", base + "/Success"}}));
   return p;
@@ -188,7 +188,8 @@ Json buildCanvas() {
   addComponent(canvas, component("Canvas", {{"referenceSize", Json::array({1920, 1080})}, {"match", 0.5}}));
   addComponent(canvas, component("UiRect", {{"anchor", "stretch"}}));
   for (Json child : {hudPanel(), objectivePanel(), pausePanel(), failPanel(), completePanel(), victoryPanel(),
-                     newSharkPanel(), rateUsPanel(), loadingPanel(), scorePopUp()})
+                     newSharkPanel(), rateUsPanel(), loadingPanel(), scorePopUp(),
+                     settingsPanel("/Canvas/SettingsPanel", "/Canvas/PausePanel", 1.5f)})
     addChild(canvas, std::move(child));
   return canvas;
 }
