@@ -9,6 +9,7 @@
 #include "app/EngineSystems.h"
 #include "app/InputDevices.h"
 #include "app/GameTypes.h"
+#include "app/SaveProblemNotice.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/audio/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlDeviceBackend.h"
@@ -21,6 +22,14 @@ namespace app {
 namespace {
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr const char* kStoreFile = "prefs.db";
+
+// A scene file named on the command line is looked for from the working folder first, as a shell user
+// expects, then in the assets folder; a build-list name stays a name.
+std::string commandLineScene(const std::string& scene) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(scene, ec)) return std::filesystem::absolute(scene, ec).string();
+  return scene;
+}
 }  // namespace
 
 Game::Game(Options options, std::chrono::steady_clock::time_point startedAt)
@@ -33,6 +42,7 @@ int Game::run() {
   writeModeKeys();
   openWindow();
   addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig}, windowBackends());
+  engine_.addSystem(std::make_unique<SaveProblemNotice>(engine_, *prefs_));
   if (window_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
   if (!setUpAds()) return 2;
   registerGameTypes(engine_.types());
@@ -93,9 +103,10 @@ void Game::writeModeKeys() {
 bool Game::loadFirstScene() {
   loader_ = std::make_unique<eng::SceneLoader>(engine_, assetsDir());
   engine_.scenes().setBuildList(buildList());
+  engine_.scenes().setSceneFolder("scenes");
   loader_->install(engine_.scenes());
   try {
-    engine_.scenes().loadNow(options_.scene.empty() ? buildList().front().name : options_.scene);
+    engine_.scenes().loadNow(options_.scene.empty() ? buildList().front().name : commandLineScene(options_.scene));
     return true;
   } catch (const eng::SceneLoadError& e) {
     std::cerr << "sharkgame: " << e.what() << "\n";
@@ -186,7 +197,7 @@ void Game::endSession() {
 }
 
 int Game::finish() {
-  prefs_->store().sync();
+  prefs_->sync();
   int code = 0;
   if (!options_.screenshot.empty() && !screenshotWritten_) {
     if (!window_) std::cerr << "sharkgame: no screenshot: there is no window to draw in\n";
