@@ -8,6 +8,8 @@
 #include "menus/UserPreferences.h"
 #include "app/EngineSystems.h"
 #include "app/InputDevices.h"
+#include "app/QualitySetting.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "app/GameTypes.h"
 #include "app/SaveProblemNotice.h"
 #include "engine/ads/AdsSandbox.h"
@@ -40,6 +42,7 @@ Game::~Game() = default;
 int Game::run() {
   if (!setUpLog() || !openStore()) return 2;
   writeModeKeys();
+  writeQuality();
   openWindow();
   addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig}, windowBackends());
   engine_.addSystem(std::make_unique<SaveProblemNotice>(engine_, *prefs_));
@@ -100,6 +103,11 @@ void Game::writeModeKeys() {
   if (options_.level) prefs_->setInt(mode == "hunting" ? "hLevelSelection" : "fLevelSelection", *options_.level);
 }
 
+void Game::writeQuality() {
+  if (auto quality = options_.quality ? eng::parseQuality(*options_.quality) : std::nullopt)
+    saveQuality(*prefs_, *quality);
+}
+
 bool Game::loadFirstScene() {
   loader_ = std::make_unique<eng::SceneLoader>(engine_, assetsDir());
   engine_.scenes().setBuildList(buildList());
@@ -157,6 +165,9 @@ void Game::playFrames() {
         {options_.frames, options_.fixedDt, options_.screenshot, startedAt_},
         [this](double ms) {
           summary_.frameTimes.add(ms);
+          const eng::RenderStats& drawn = window_->renderer().lastFrameStats();
+          summary_.drawCalls.add(drawn.drawCalls);
+          summary_.triangles.add(double(drawn.triangles));
           ++summary_.frames;
         },
         [this] { return pilotBeforeFrame(); });

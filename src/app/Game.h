@@ -32,6 +32,7 @@ class Game {
   bool openStore();
   bool setUpAds();
   void writeModeKeys();
+  void writeQuality();
   bool loadFirstScene();
   void openWindow();
   Backends windowBackends();

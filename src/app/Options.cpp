@@ -77,6 +77,8 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--mode", o.mode, "Write the mode keys before the first scene loads")
       ->check(CLI::IsMember({"hunting", "fun", "free"}));
   cli.add_option("--level", o.level, "Selected level of the mode (1-20)")->check(wholeNumber("the level", 1, 20));
+  cli.add_option("--quality", o.quality, "Save the graphics quality: shadows, caustics, shafts, clouds, particles")
+      ->check(CLI::IsMember({"low", "medium", "high"}));
   cli.add_option("--frames", o.frames, "Stop after N frames")
       ->check(wholeNumber("frames", 1, std::numeric_limits<long long>::max()));
   cli.add_option("--fixed-dt", o.fixedDt, "Fixed frame time in seconds")->check(decimal("seconds", 0.0001, 1.0));

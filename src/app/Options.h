@@ -11,6 +11,7 @@ struct Options {
   bool headless = false;
   std::string scene;  // build-list name or a .json file; empty: build index 0
   std::optional<std::string> mode;  // hunting | fun | free
+  std::optional<std::string> quality;  // low | medium | high, saved
   std::optional<int> level;
   std::optional<int64_t> frames;
   std::optional<double> fixedDt;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "app/QualitySetting.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -12,6 +13,7 @@
 #include "engine/render/gl/AdOverlayClicks.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "shark/UnderWaterFog.h"
 
@@ -54,6 +56,7 @@ void WindowedLoop::attach() {
   window_->addSink(*adClicks_);
   // The camera's underwater fog and the sea's height come from the game's fog component.
   renderer_->setFrameHook([this](eng::GlRenderer& gl) {
+    gl.setQuality(savedQuality(engine_.system<eng::Prefs>()));
     const UnderWaterFog* fog = UnderWaterFog::firstActive(engine_);
     gl.effects().underwaterFog = fog != nullptr;
     if (!fog) return;

@@ -29,6 +29,7 @@ class Input final : public EngineSystem, public InputFeed {
   void movePointer(Vec2 position) override;
   void releasePointer(int button) override;
   void releaseAll() override;
+  void touched() override;
 
   void beginFrame() override;
   // Going to the background lets go of everything: the key-up events may never arrive.
@@ -51,6 +52,8 @@ class Input final : public EngineSystem, public InputFeed {
   bool pointerUp() const { return pointer_.wentUp(0); }
   Vec2 pointerPosition() const { return pointer_.position(); }
   Vec2 pointerDelta() const { return pointer_.delta(); }
+  // A touch screen has been used since start: the on-screen touch controls are wanted.
+  bool touchSeen() const { return touchSeen_; }
 
  private:
   AxisBank& bank(AxisSource source);
@@ -67,6 +70,7 @@ class Input final : public EngineSystem, public InputFeed {
   AxisBank joystickAxes_;
   KeyStates keys_;
   PointerState pointer_;
+  bool touchSeen_ = false;
   std::vector<InputEvent> queued_;
   mutable std::set<std::string> reported_;  // names already logged as unknown on read
 };
