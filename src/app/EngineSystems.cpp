@@ -33,7 +33,8 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   rc.url = config.remoteConfigUrl;
   rc.cacheFile = config.dataDir / "remote-config.json";
   engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
-  engine.addSystem(std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir}));
+  engine.addSystem(
+      std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));
   engine.addSystem(std::make_unique<eng::PhysicsWorld>());
   engine.addSystem(std::make_unique<eng::AnimationSystem>());
   engine.addSystem(

@@ -30,6 +30,9 @@ struct Options {
   std::string screenshot;
   int width = 1280;
   int height = 720;
+  bool gles = false;   // an OpenGL ES 3.0 context, as phones have
+  std::string record;  // write the session's inputs to this file
+  std::string replay;  // play a recorded session back
 };
 
 constexpr int kSessionLevels = 3;

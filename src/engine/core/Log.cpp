@@ -63,6 +63,8 @@ bool Log::contains(std::string_view text) const {
   return false;
 }
 
+void Log::fileLine(std::string_view text) { keep(escape(text), false); }
+
 // Lines carry text from outside (scene files, the ads network, URLs): a control character or a
 // bidirectional mark in it could forge or hide lines, so every line is escaped on its way out.
 void Log::write(std::string_view raw, bool error) {
@@ -71,6 +73,10 @@ void Log::write(std::string_view raw, bool error) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
   }
+  keep(text, error);
+}
+
+void Log::keep(std::string_view text, bool error) {
   if (file_.is_open()) {
     file_ << text << '\n';
     file_.flush();
