@@ -10,13 +10,6 @@ namespace {
 
 class LevelEndSavedChangesTest : public LoadingFixture {
  protected:
-  eng::Store& restart() {
-    keepFolder_ = true;
-    closeEngine();
-    _AdsManager::resetClassWideState();
-    SetUp();
-    return prefs_->store();
-  }
   void playToTheWin(int level) {
     prefs_->setString("RateUs", "yes");
     prefs_->setInt("huntingMode", 1);
@@ -28,11 +21,7 @@ class LevelEndSavedChangesTest : public LoadingFixture {
   void win() {
     load("Level1");
     frames(1);
-    Constant::currentHumanKill = Constant::totalHunmanKill;
-    Constant::currentBirdKill = Constant::totalBirdsKill;
-    Constant::currentRingCount = Constant::totalRingCount;
-    Constant::currentBoatDestroy = Constant::totalBoatDestoy;
-    Constant::currentFishesEat = Constant::totalFishesEat;
+    meetEveryTarget();
     seconds(7.02);
   }
 };
@@ -42,7 +31,7 @@ TEST_F(LevelEndSavedChangesTest, ALevelsCreditAndUnlockAreOneChange) {
   auto runs = killtest::killAtEveryStatement(
       dir_ / "prefs.db",
       [this]() -> eng::Store& {
-        eng::Store& store = restart();
+        eng::Store& store = restartGame();
         win();
         return store;
       },
@@ -56,7 +45,7 @@ TEST_F(LevelEndSavedChangesTest, ARewardSharksGrantIsOneChange) {
   auto runs = killtest::killAtEveryStatement(
       dir_ / "prefs.db",
       [this]() -> eng::Store& {
-        eng::Store& store = restart();
+        eng::Store& store = restartGame();
         win();
         frames(2);
         EXPECT_TRUE(ui_->click("/Canvas/VictoryPanel/NewSharkPanel/Offer/Watch"));

@@ -9,20 +9,13 @@ namespace {
 
 class SavedChangesTest : public MenusFixture {
  protected:
-  // The next start of the game on the store this one leaves.
-  eng::Store& restart() {
-    keepFolder_ = true;
-    closeEngine();
-    _AdsManager::resetClassWideState();
-    SetUp();
-    return prefs_->store();
-  }
+  // Kills the next start of the game at every statement of `change`, made after `before`.
   killtest::KillRuns killDuring(const std::function<void()>& before, const std::function<void()>& change) {
     closeEngine();
     return killtest::killAtEveryStatement(
         dir_ / "prefs.db",
         [&]() -> eng::Store& {
-          eng::Store& store = restart();
+          eng::Store& store = restartGame();
           before();
           return store;
         },

@@ -81,7 +81,7 @@ void Log::keep(std::string_view text, bool error) {
     file_ << text << '\n';
     file_.flush();
   }
-  if (capturing_) captured_.push_back({text, error});
+  if (capturing_) captured_.push_back({std::string(text), error});
 }
 
 }  // namespace eng
