@@ -119,6 +119,7 @@ void addOptions(CLI::App& cli, Options& o) {
       ->type_name("K")
       ->check(wholeNumber("levels", 1, std::numeric_limits<int>::max()));
   cli.add_flag("--validate-levels", o.validateLevels, "Check every level group of Level1 and exit");
+  cli.add_flag("--validate-scenes", o.validateScenes, "Check the wiring of every shipped scene and exit");
   cli.add_option("--remote-config", o.remoteConfig, "Remote settings: http(s) URL or file:PATH")
       ->type_name("URL")
       ->check(nonEmpty("an http(s) URL or file:PATH"));
