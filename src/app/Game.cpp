@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "ads/AdsUnitClass.h"
@@ -12,6 +13,7 @@
 #include "app/QualitySetting.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "app/GameTypes.h"
+#include "app/SaveProblemNotice.h"
 #include "app/SessionLog.h"
 #include "app/WindowState.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -31,6 +33,14 @@ namespace app {
 namespace {
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr const char* kStoreFile = "prefs.db";
+
+// A scene file named on the command line is looked for from the working folder first, as a shell user
+// expects, then in the assets folder; a build-list name stays a name.
+std::string commandLineScene(const std::string& scene) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(scene, ec)) return std::filesystem::absolute(scene, ec).string();
+  return scene;
+}
 }  // namespace
 
 Game::Game(Options options, std::chrono::steady_clock::time_point startedAt)
@@ -55,7 +65,9 @@ int Game::run() {
   writeQuality();
   openWindow();
   const bool repeatable = !options_.record.empty() || recorded_;
-  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable}, windowBackends());
+  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable, recorded_.has_value()},
+                   windowBackends());
+  engine_.addSystem(std::make_unique<SaveProblemNotice>(engine_, *prefs_));
   // A replay plays what was recorded, not what the player does now.
   if (window_ && !recorded_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
   if (!setUpAds()) return 2;
@@ -113,6 +125,21 @@ bool Game::loadReplay() {
     std::cerr << "sharkgame: --replay needs a --data-dir without a saved game; " << options_.dataDir << " has one\n";
     return false;
   }
+  return writeRecordedSandbox();
+}
+
+// The sandbox ads network is set up from a file: the recorded settings go to one in the replay's folder.
+bool Game::writeRecordedSandbox() {
+  if (recorded_->start.adsSandbox.empty()) return true;
+  std::filesystem::path file = std::filesystem::path(options_.dataDir) / "replay-ads-sandbox.json";
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream(file, std::ios::trunc) << recorded_->start.adsSandbox;
+  if (!std::filesystem::exists(file, ec)) {
+    std::cerr << "sharkgame: cannot write the recorded ads settings to " << file.string() << "\n";
+    return false;
+  }
+  options_.adsSandbox = file.string();
   return true;
 }
 
@@ -130,7 +157,12 @@ void Game::restoreRecordedKeys() {
 bool Game::startRecording(const std::map<std::string, eng::StoreEntry>& keysAtStart) {
   if (options_.record.empty()) return true;
   ReplayStart start{options_.seed, engine_.date().today().iso(), options_.scene, options_.mode, options_.level,
-                    keysAtStart};
+                    keysAtStart, {}};
+  // Already read and checked by the ads set-up.
+  if (!options_.adsSandbox.empty()) {
+    std::ifstream in(options_.adsSandbox, std::ios::binary);
+    start.adsSandbox.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::string error;
   recorder_ = SessionRecorder::start(engine_, options_.record, start, error);
   if (!recorder_) std::cerr << "sharkgame: " << error << "\n";
@@ -192,9 +224,10 @@ void Game::writeQuality() {
 bool Game::loadFirstScene() {
   loader_ = std::make_unique<eng::SceneLoader>(engine_, assetsDir());
   engine_.scenes().setBuildList(buildList());
+  engine_.scenes().setSceneFolder("scenes");
   loader_->install(engine_.scenes());
   try {
-    engine_.scenes().loadNow(options_.scene.empty() ? buildList().front().name : options_.scene);
+    engine_.scenes().loadNow(options_.scene.empty() ? buildList().front().name : commandLineScene(options_.scene));
     return true;
   } catch (const eng::SceneLoadError& e) {
     std::cerr << "sharkgame: " << e.what() << "\n";
@@ -325,7 +358,7 @@ void Game::endSession() {
 }
 
 int Game::finish() {
-  prefs_->store().sync();
+  prefs_->sync();
   saveWindowPlace();
   int code = 0;
   if (recorder_ && !recorder_->finish()) {
