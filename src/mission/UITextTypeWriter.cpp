@@ -3,6 +3,7 @@
 #include "engine/store/Prefs.h"
 #include "mission/BriefingTexts.h"
 #include "state/Constant.h"
+#include "state/SelectedMode.h"
 
 namespace {
 
@@ -27,18 +28,16 @@ void UITextTypeWriter::describe(eng::TypeBuilder<UITextTypeWriter>& b) {
 void UITextTypeWriter::started() {
   const eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
-  const char* key = nullptr;
+  const SelectedMode mode = selectedMode(*prefs);
   const char* operation = nullptr;
-  if (prefs->getInt("huntingMode") == 1) {
-    key = "hLevelSelection";
+  if (mode == SelectedMode::Hunting) {
     operation = "assigCurrentLevelText";
-  } else if (prefs->getInt("funMode") == 1) {
-    key = "fLevelSelection";
+  } else if (mode == SelectedMode::Fun) {
     operation = "assigCurrentLevelText1";
   } else {
     return;
   }
-  Constant::CurrentLevelNo = prefs->getInt(key, 1);
+  Constant::CurrentLevelNo = saved::read(*prefs, levelSelectionKey(mode));
   callLater(operation, kDelayBeforeTyping);
 }
 
