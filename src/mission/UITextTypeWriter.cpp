@@ -1,5 +1,7 @@
 #include "mission/UITextTypeWriter.h"
 
+#include <algorithm>
+
 #include "engine/store/Prefs.h"
 #include "mission/BriefingTexts.h"
 #include "state/Constant.h"
@@ -37,7 +39,8 @@ void UITextTypeWriter::started() {
   } else {
     return;
   }
-  Constant::CurrentLevelNo = saved::read(*prefs, levelSelectionKey(mode));
+  // The level the mission controller plays: a selection outside the tables plays the nearest level.
+  Constant::CurrentLevelNo = std::clamp(saved::read(*prefs, levelSelectionKey(mode)), 1, Constant::kLevels);
   callLater(operation, kDelayBeforeTyping);
 }
 
