@@ -92,6 +92,9 @@ void NewSharkUnlock::OnWatchVideoReward() {
   offerOpen_ = false;
   const int k = saved::read(engine(), saved::kRewardShark);
   log().line("Reward Id===" + std::to_string(k));
+  // The shark, its selection and the next offer are one change: a crash between them would grant the
+  // same shark again or skip one.
+  eng::Prefs::Change change(engine().system<eng::Prefs>());
   saved::write(engine(), saved::sharkOwned(k + 1), 1);
   saved::write(engine(), saved::kSharkNumber, k + 1);
   advanceOffer(k);

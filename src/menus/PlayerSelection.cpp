@@ -47,6 +47,7 @@ int PlayerSelection::sharkCount() const {
 void PlayerSelection::created() {
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
+  eng::Prefs::Change firstRun(prefs);
   for (int n = 1; n <= kSharksWithKeys; ++n)
     if (!saved::has(*prefs, saved::sharkOwned(n))) saved::write(*prefs, saved::sharkOwned(n), n == 1 ? 1 : 0);
 }
@@ -145,11 +146,16 @@ void PlayerSelection::OnBuyBike() {
     menuSound::button1();
     return;
   }
-  CashCalculate::minusCash(engine(), price);
   menuSound::button();
-  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) {
-    saved::write(*prefs, saved::sharkOwned(bIndex), 1);
-    saved::write(*prefs, saved::kSharkNumber, bIndex);
+  eng::Prefs* prefs = engine().system<eng::Prefs>();
+  {
+    // Debit and ownership are one change: a crash between them must not take the cash for nothing.
+    eng::Prefs::Change change(prefs);
+    CashCalculate::minusCash(engine(), price);
+    if (prefs) {
+      saved::write(*prefs, saved::sharkOwned(bIndex), 1);
+      saved::write(*prefs, saved::kSharkNumber, bIndex);
+    }
   }
   showAsOwned();
 }

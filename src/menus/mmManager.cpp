@@ -44,6 +44,7 @@ void mmManager::created() {
 }
 
 void mmManager::chooseFirstPanel(eng::Prefs& prefs) {
+  eng::Prefs::Change change(&prefs);
   const eng::Date today = engine().date().today();
   if (saved::has(prefs, saved::kFirstLaunch)) {
     const int opened = saved::read(prefs, saved::kAutoOpenCount);

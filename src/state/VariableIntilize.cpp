@@ -8,7 +8,9 @@ void VariableIntilize::started() {
   time().setTimeScale(1);
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
+  // The first run's keys are saved as one: a crash half way would leave a store that looks set up.
   // Each key that is missing is created with its first-run value; one that exists keeps its value.
+  eng::Prefs::Change firstRun(prefs);
   auto ensure = [&](const auto& key, const auto& value) {
     if (!saved::has(*prefs, key)) saved::write(*prefs, key, value);
   };
