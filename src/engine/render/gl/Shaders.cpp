@@ -247,7 +247,9 @@ void main() {
     col = mix(col, uSkyHorizon, fres * 0.55);
     vec3 r = reflect(-v, n);
     col += uSunColor * pow(max(dot(r, -uSunDir), 0.0), 90.0) * 0.9;
-    alpha = mix(uOpacity, 1.0, fres);
+    // Clear water near the camera, a solid sea towards the horizon.
+    float far = smoothstep(25.0, 160.0, distance(vWorld, uCameraPos));
+    alpha = mix(mix(uOpacity, 1.0, far), 1.0, fres);
   } else {
     col = uUnderside * (0.75 + 0.25 * max(dot(n, -uSunDir), 0.0));
     alpha = 0.94;
