@@ -25,9 +25,14 @@ class UiPainter {
   void paint(Engine& engine, const UiSystem& ui, UiBatch& out);
 
  private:
-  void image(const UiElement& e, UiBatch& out) const;
+  void image(const UiElement& e, Vec2 screen, UiBatch& out) const;
+  static void panel(const ScreenRect& r, const Color& c, Vec2 screen, UiBatch& out);
   void text(const UiElement& e, const UiSystem& ui, UiBatch& out);
   void slider(const Slider& s, const UiSystem& ui, UiBatch& out) const;
+
+  static constexpr float kPlainBelowPixels = 18;
+  static constexpr float kCornerPixels = 14;
+  static constexpr float kRimPixels = 2.5f;
 
   const FontFace* font_;
   GlyphAtlas* atlas_;
