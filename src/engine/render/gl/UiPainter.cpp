@@ -153,7 +153,13 @@ void UiPainter::text(const UiElement& e, const UiSystem& ui, UiBatch& out) {
     }
     if (!b->interactable()) c = greyed(c);
   }
-  const TextBlock& block = texts_.layout(e.text->text(), px, r, e.text->alignment(), *font_, *atlas_);
+  const TextBlock* laid = &texts_.layout(e.text->text(), px, r, e.text->alignment(), *font_, *atlas_);
+  // A label too long for its box shrinks until it fits (to half its size at most).
+  if (r.width > 0 && r.height > 0 && (laid->size.x > r.width * kFitShare || laid->size.y > r.height * 1.1f)) {
+    float fit = std::min(r.width * kFitShare / std::max(laid->size.x, 1.0f), r.height * 1.1f / std::max(laid->size.y, 1.0f));
+    laid = &texts_.layout(e.text->text(), px * std::max(fit, 0.5f), r, e.text->alignment(), *font_, *atlas_);
+  }
+  const TextBlock& block = *laid;
   // Light labels get a soft drop shadow so they read over the sea and the sky.
   if (0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f) {
     float d = std::max(1.0f, std::round(px / 18));

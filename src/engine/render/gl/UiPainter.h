@@ -16,7 +16,7 @@ class UiSystem;
 // Turns the user interface's draw list into overlay triangles: images (colour, fill), texts, the
 // looks of pressed and disabled buttons, sliders, and clipping to scroll views. Labels are sized from
 // their font size times the canvas scale times their objects' scale, so the attention pulse grows
-// them too.
+// them too; a label that would overflow its box shrinks to fit.
 class UiPainter {
  public:
   // Without a font, texts are skipped.
@@ -33,6 +33,7 @@ class UiPainter {
   static constexpr float kPlainBelowPixels = 18;
   static constexpr float kCornerPixels = 14;
   static constexpr float kRimPixels = 2.5f;
+  static constexpr float kFitShare = 0.92f;  // of a box's width a label may fill before it shrinks
 
   const FontFace* font_;
   GlyphAtlas* atlas_;
