@@ -22,14 +22,20 @@ struct Options {
   std::string report;
   bool dumpPrefs = false;
   bool autoplay = false;
+  bool autoplayKeys = false;  // --autoplay keys: the pilot presses keys only
   std::optional<int> autoplayLevels;  // levels a session through the menus plays; none: kSessionLevels
   bool validateLevels = false;
+  bool validateScenes = false;
   std::string remoteConfig;
   std::string adsSandbox;
   std::string adsLog;
   std::string screenshot;
   int width = 1280;
   int height = 720;
+  bool sizeGiven = false;  // --width or --height: over the saved window size
+  bool gles = false;   // an OpenGL ES 3.0 context, as phones have
+  std::string record;  // write the session's inputs to this file
+  std::string replay;  // play a recorded session back
 };
 
 constexpr int kSessionLevels = 3;

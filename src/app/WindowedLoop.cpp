@@ -1,8 +1,7 @@
 #include "app/WindowedLoop.h"
 
-#include <epoxy/gl.h>
-
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/QualitySetting.h"
@@ -21,6 +20,10 @@ namespace app {
 
 namespace {
 constexpr double kFirstFrame = 1.0 / 60.0;
+// GL errors are looked for on the first frames of each scene, where new things are drawn, and then
+// once a second: asking every frame can stall a driver that works on a thread of its own.
+constexpr std::int64_t kCheckedFramesPerScene = 10;
+constexpr std::int64_t kCheckEvery = 60;
 }
 
 std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng::WindowSettings& settings,
@@ -34,8 +37,7 @@ std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng:
     error = e.what();
     return nullptr;
   }
-  engine.log().line(std::string("Window: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + eng::swapSyncName(window->swapSync()) +
+  engine.log().line(std::string("Window: ") + renderer->deviceName() + ", " + eng::swapSyncName(window->swapSync()) +
                     " (" + window->videoDriver() + ")");
   return std::unique_ptr<WindowedLoop>(new WindowedLoop(engine, std::move(window), std::move(renderer), settings.hidden));
 }
@@ -78,10 +80,22 @@ void WindowedLoop::capture(const std::filesystem::path& file, LoopResult& result
   if (!eng::writeScreenshot(file, int(size.x), int(size.y), result.error)) result.ok = false;
 }
 
+void WindowedLoop::checkGlErrors() {
+  ++framesOfScene_;
+  if (framesOfScene_ > kCheckedFramesPerScene && framesOfScene_ % kCheckEvery != 0) return;
+  const eng::Scene* scene = engine_.activeScene();
+  for (unsigned e : renderer_->takeErrors()) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", e);
+    engine_.log().error(std::string("GL error ") + code + " while drawing " + (scene ? scene->name() : "no scene"));
+  }
+}
+
 void WindowedLoop::noteFirstFrameOfScene(std::chrono::steady_clock::time_point startedAt) {
   const eng::Scene* scene = engine_.activeScene();
   if (!scene || scene == sceneShown_) return;
   sceneShown_ = scene;
+  framesOfScene_ = 0;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt);
   engine_.log().line("First frame of " + scene->name() + " shown " + std::to_string(ms.count()) + " ms after start");
 }
@@ -97,7 +111,7 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     auto start = Clock::now();
     if (window_->pumpEvents()) last = start = Clock::now();  // minimised time is not game time
     if (engine_.quitRequested()) break;
-    fitScreen();
+    if (limits.fitToWindow) fitScreen();
     if (beforeFrame && !beforeFrame()) {
       // The frame before was the last: draw it again for its screenshot, the one shown is swapped out.
       if (result.frames > 0 && !limits.screenshot.empty()) {
@@ -109,12 +123,14 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     double measured = first ? kFirstFrame : std::chrono::duration<double>(start - last).count();
     last = start;
     first = false;
-    engine_.frame(limits.fixedDt.value_or(measured));
+    double dt = limits.fixedDt.value_or(measured);
+    engine_.frame(limits.frameTime ? limits.frameTime(dt) : dt);
     ++result.frames;
     bool lastFrame = engine_.quitRequested() || (limits.frames && result.frames >= *limits.frames);
     if (lastFrame && !limits.screenshot.empty()) capture(limits.screenshot, result);
     window_->swap();
     noteFirstFrameOfScene(limits.startedAt);
+    checkGlErrors();
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     window_->holdFrameRate();
     if (onFrame) onFrame(workMs);

@@ -13,6 +13,7 @@
 #include "world/BoatScript.h"
 #include "world/CollectCoinBags.h"
 #include "world/ColliderWithShark.h"
+#include "world/DrownToSwim.h"
 #include "world/DemagePopup.h"
 #include "world/HumanEatNew.h"
 #include "world/HumanKill.h"
@@ -117,7 +118,8 @@ TEST_F(ShippedLevelObjects, CratesAndHullsBreakOnTheSecondStrikeShowTheDamageAnd
     int level;
     const char* holder;  // the breakable's parent, found by the start of its name
   };
-  for (const Case& c : {Case{"hunting", 5, "DiverCrate"}, Case{"hunting", 6, "DiverHull"}, Case{"free", 0, "DiverHull"}}) {
+  for (const Case& c :
+       {Case{"hunting", 5, "DiverCrate"}, Case{"hunting", 6, "DiverHull"}, Case{"free", 0, "DiverCrate"}}) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.level) + " " + c.holder);
     play(c.mode, c.level, c.level ? "Level1" : "FreeMode");
     ColliderWithShark* breakable = nullptr;
@@ -227,14 +229,17 @@ TEST_F(ShippedLevelObjects, TheBeachesShowEverySwimmerPose) {
                                           "TubeSitting", "JetSki",         "Ideal",       "Shivering",
                                           "IsDrowing",  "IsWaving",       "IsSitting"};
   std::set<std::string> seen;
+  size_t drowning = 0;
   for (int level : {2, 8, 9, 10, 12, 14, 15, 16, 19, 20}) {
     play("hunting", level);
     seconds(0.6);
     for (HumanEatNew* prey : engine_.findAll<HumanEatNew>())
       for (const auto& pose : poses)
         if (prey->anim && prey->anim->getBool(pose)) seen.insert(pose);
+    for (DrownToSwim* d : engine_.findAll<DrownToSwim>()) drowning += d->anim && d->anim->getBool("IsDrowing");
   }
   for (const auto& pose : poses) EXPECT_TRUE(seen.count(pose)) << pose;
+  EXPECT_GT(drowning, 0u) << "the drowning swimmers carry DrownToSwim with their animator";
 }
 
 TEST_F(ShippedLevelObjects, FreeModeHoldsEveryKind) {

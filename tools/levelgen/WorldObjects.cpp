@@ -17,11 +17,7 @@ Json mover(const Json& waypoints, float speed) {
 
 }  // namespace
 
-std::string WorldObjects::add(Json object) {
-  const std::string path = path_ + "/" + object["name"].get<std::string>();
-  addChild(holder_, std::move(object));
-  return path;
-}
+Json& WorldObjects::add(Json object) { return addChild(holder_, std::move(object)); }
 
 Json WorldObjects::route(const std::string& name, const std::vector<V3>& points) {
   Json holder = object(name);
@@ -36,7 +32,8 @@ Json WorldObjects::route(const std::string& name, const std::vector<V3>& points)
 }
 
 void WorldObjects::balloons(V3 first, int count, V3 step) {
-  for (int i = 0; i < count; ++i) add(prefab("balloon", "Balloon" + std::to_string(count_++), plus(first, times(step, i))));
+  for (int i = 0; i < count; ++i)
+    add(prefab("balloon", "Balloon" + std::to_string(count_++), plus(first, times(step, i))));
 }
 
 void WorldObjects::coinBags(V3 first, int count, V3 step, bool plain) {
@@ -47,19 +44,21 @@ void WorldObjects::coinBags(V3 first, int count, V3 step, bool plain) {
   }
 }
 
-void WorldObjects::chest(V3 at, float turn) { add(turned(prefab("wooden_chest", "Chest" + std::to_string(count_++), at), turn)); }
+void WorldObjects::chest(V3 at, float turn) {
+  add(turned(prefab("wooden_chest", "Chest" + std::to_string(count_++), at), turn));
+}
 
-void WorldObjects::audienceBoat(const std::string& name, V3 c, float w, float d) {
-  const Json refs = route(name + "Route", {plus(c, {w, 0, -d}), plus(c, {w, 0, d}), plus(c, {-w, 0, d}), plus(c, {-w, 0, -d})});
+Json& WorldObjects::audienceBoat(const std::string& name, V3 c, float w, float d) {
+  const Json refs =
+      route(name + "Route", {plus(c, {w, 0, -d}), plus(c, {w, 0, d}), plus(c, {-w, 0, d}), plus(c, {-w, 0, -d})});
   Json boat = prefab("audience_boat", name, plus(c, {-w, 0, -d}));
   addComponent(boat, mover(refs, 2.5f));
-  add(std::move(boat));
+  return add(std::move(boat));
 }
 
 void WorldObjects::boatAfterThirdKill(V3 centre) {
   const std::string name = "LateAudienceBoat";
-  audienceBoat(name, centre, 10, 6);
-  holder_["children"].back()["active"] = false;
+  audienceBoat(name, centre, 10, 6)["active"] = false;
   Json watcher = object("BoatAfterThirdKill");
   addComponent(watcher, component("Level4Script", {{"boatObj", path_ + "/" + name}}));
   add(std::move(watcher));

@@ -18,8 +18,8 @@ class WorldObjects {
   // Coin bags in a row; the prefab's bags play the sparkle on the shark, `plain` ones leave a copy.
   void coinBags(V3 first, int count, V3 step, bool plain = false);
   void chest(V3 at, float turn = 0);
-  // A boat of spectators sailing a loop; struck, it sinks and its audience changes.
-  void audienceBoat(const std::string& name, V3 centre, float halfWidth, float halfDepth);
+  // A boat of spectators sailing a loop; struck, it sinks and its audience changes. Gives its entry.
+  Json& audienceBoat(const std::string& name, V3 centre, float halfWidth, float halfDepth);
   // The same boat held back until the third person is eaten.
   void boatAfterThirdKill(V3 centre);
   // Breakables with a health bar that release the diver inside on the second strike.
@@ -32,7 +32,7 @@ class WorldObjects {
   void ringChain(V3 first, int count, V3 step);
 
  private:
-  std::string add(Json object);
+  Json& add(Json object);
   // A closed loop of waypoints under a new holder object; gives their paths in travel order.
   Json route(const std::string& name, const std::vector<V3>& points);
 

@@ -108,6 +108,7 @@ void Input::beginFrame() {
   for (AxisBank* b : {&engineAxes_, &touchAxes_, &joystickAxes_}) b->dropMotion();
   auto events = std::move(queued_);
   queued_.clear();
+  if (tap_ && !events.empty()) tap_(events);
   for (const auto& e : events) apply(e);
 }
 

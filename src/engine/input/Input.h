@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ class Input final : public EngineSystem, public InputFeed {
   void releasePointer(int button) override;
   void releaseAll() override;
   void touched() override;
+
+  // Sees every frame's fed events just before they take effect (a session recorder).
+  using FrameTap = std::function<void(const std::vector<InputEvent>&)>;
+  void setFrameTap(FrameTap tap) { tap_ = std::move(tap); }
 
   void beginFrame() override;
   // Going to the background lets go of everything: the key-up events may never arrive.
@@ -72,6 +77,7 @@ class Input final : public EngineSystem, public InputFeed {
   PointerState pointer_;
   bool touchSeen_ = false;
   std::vector<InputEvent> queued_;
+  FrameTap tap_;
   mutable std::set<std::string> reported_;  // names already logged as unknown on read
 };
 
