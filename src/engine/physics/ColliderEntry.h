@@ -36,6 +36,7 @@ struct ColliderEntry {
   std::unique_ptr<btConvexShape> shape;
   btBroadphaseProxy* proxy = nullptr;
   bool proxyTrigger = false;  // the classification the proxy was filtered with
+  int pairs = 0;              // overlapping pairs the broadphase holds for this collider
   BodyEntry* proxyBody = nullptr;
   std::unique_ptr<btCollisionObject> solid;  // a static, non-trigger collider in the dynamics world
 };

@@ -9,6 +9,8 @@ namespace {
 // Moving boxes are stretched ahead along their motion, so a steady mover rarely rebuilds its leaf.
 constexpr btScalar kVelocityPrediction = 1;
 
+ColliderEntry& entryOf(const btBroadphaseProxy* proxy) { return *static_cast<ColliderEntry*>(proxy->m_clientObject); }
+
 void boxOf(const ColliderEntry& e, btVector3& min, btVector3& max) {
   Aabb box = bounds(e.world);
   min = toBt(box.min);
@@ -20,11 +22,27 @@ void boxOf(const ColliderEntry& e, btVector3& min, btVector3& max) {
 bool TriggerBroadphase::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
   const auto& ea = *static_cast<const ColliderEntry*>(a->m_clientObject);
   const auto& eb = *static_cast<const ColliderEntry*>(b->m_clientObject);
-  return raisesTriggerEvents(ea, eb);
+  return ea.pairs < kMaxPairsPerCollider && eb.pairs < kMaxPairsPerCollider && raisesTriggerEvents(ea, eb);
 }
+
+btBroadphasePair* TriggerBroadphase::PairCounter::addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) {
+  ++entryOf(a).pairs;
+  ++entryOf(b).pairs;
+  return nullptr;
+}
+
+void* TriggerBroadphase::PairCounter::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) {
+  --entryOf(a).pairs;
+  --entryOf(b).pairs;
+  return nullptr;
+}
+
+// The cache drops a proxy's pairs one by one through removeOverlappingPair, which does the counting.
+void TriggerBroadphase::PairCounter::removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) {}
 
 TriggerBroadphase::TriggerBroadphase(btDispatcher& dispatcher) : dispatcher_(dispatcher) {
   tree_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  tree_.getOverlappingPairCache()->setInternalGhostPairCallback(&counter_);
   tree_.setVelocityPrediction(kVelocityPrediction);
 }
 

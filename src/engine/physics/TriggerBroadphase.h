@@ -11,9 +11,12 @@ namespace eng {
 
 // Every registered collider as a box in a dynamic bounding-volume tree. Its pair cache holds the
 // colliders whose boxes overlap, limited to pairs that can raise trigger events; it serves ray casts too.
-// Only moved colliders cost anything per step.
+// Only moved colliders cost anything per step. A collider takes part in at most kMaxPairsPerCollider
+// pairs, so many colliders piled on one spot cost work in proportion to their number, not its square.
 class TriggerBroadphase {
  public:
+  static constexpr int kMaxPairsPerCollider = 256;
+
   explicit TriggerBroadphase(btDispatcher& dispatcher);
   ~TriggerBroadphase();
   TriggerBroadphase(const TriggerBroadphase&) = delete;
@@ -62,9 +65,16 @@ class TriggerBroadphase {
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   };
+  // Told by the pair cache of every pair it adds or drops; keeps each collider's count.
+  struct PairCounter : btOverlappingPairCallback {
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+  };
 
   btDispatcher& dispatcher_;
   PairFilter filter_;
+  PairCounter counter_;
   btDbvtBroadphase tree_;
   int count_ = 0;
 };
