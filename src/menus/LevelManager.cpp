@@ -23,6 +23,7 @@ void LevelManager::describe(eng::TypeBuilder<LevelManager>& b) {
       .field("replaceImage", &LevelManager::replaceImage)
       .field("_next", &LevelManager::_next)
       .field("myScrollView", &LevelManager::myScrollView)
+      .field("hint", &LevelManager::hint)
       .op("OnClickLevel", &LevelManager::OnClickLevel)
       .op("NextButton", &LevelManager::NextButton)
       .op("BackButton", &LevelManager::BackButton)
@@ -78,8 +79,13 @@ void LevelManager::OnClickLevel(int val) {
   if (!isSelectable(val)) {
     menuSound::button();
     menu::setInteractable(_next, false);
+    // Play unlocks up to level 10; past it the complete panel's Next leads on.
+    const std::string before = std::to_string(val - 1);
+    menu::setText(hint, val <= 10 ? "Win level " + before + " to unlock level " + std::to_string(val)
+                                  : "Level " + std::to_string(val) + " opens from the Next button after level " + before);
     return;
   }
+  menu::setText(hint, "");
   temVal = val;
   menuSound::button();
   if (eng::Prefs* prefs = engine().system<eng::Prefs>()) {

@@ -27,6 +27,7 @@ void PlayerSelection::describe(eng::TypeBuilder<PlayerSelection>& b) {
       .field("bSpecArr", &PlayerSelection::bSpecArr)
       .field("_nextBtn", &PlayerSelection::_nextBtn)
       .field("_buyBtn", &PlayerSelection::_buyBtn)
+      .field("hint", &PlayerSelection::hint)
       .field("loadingPanel", &PlayerSelection::loadingPanel)
       .field("bikePrice", &PlayerSelection::bikePrice)
       .field("lockImage", &PlayerSelection::lockImage)
@@ -142,10 +143,13 @@ void PlayerSelection::OnLeftBtn() {
 void PlayerSelection::OnBuyBike() {
   if (bIndex < 1 || bIndex > sharkCount() || isOwned(bIndex)) return;
   const int price = bPriceArr[static_cast<size_t>(bIndex - 1)];
-  if (CashCalculate::GetCash(engine()) < price) {
+  const int cash = CashCalculate::GetCash(engine());
+  if (cash < price) {
     menuSound::button1();
+    menu::setText(hint, "You need $" + std::to_string(price - cash) + " more");
     return;
   }
+  menu::setText(hint, "");
   menuSound::button();
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   {

@@ -124,7 +124,7 @@ Json newSharkPanel() {
 
   Json offer = uiElement("Offer", {"center", 0, 0, 1000, 700});
   addChild(offer, std::move(offerPictures));
-  addChild(offer, label("Caption", {"top", 0, -60, 900, 80}, "New shark!", 56));
+  addChild(offer, label("Caption", {"top", 0, -60, 900, 80}, "New shark!", 56, "center"));
   addChild(offer, button("WatchButton", {"bottom", -220, 100, 380, 120}, "Watch video",
                          call(base, "NewSharkUnlock", "OnVideoCalling")));
   addChild(offer, button("CloseButton", {"bottom", 220, 100, 380, 120}, "No thanks",
