@@ -10,6 +10,7 @@ namespace eng {
 class Collider;
 class GameObject;
 struct BodyEntry;
+struct TransformWatch;
 
 // What the physics scene keeps for one registered collider.
 struct ColliderEntry {
@@ -34,9 +35,11 @@ struct ColliderEntry {
   btTransform localToBody = btTransform::getIdentity();
 
   std::unique_ptr<btConvexShape> shape;
-  btBroadphaseProxy* proxy = nullptr;
-  bool proxyTrigger = false;  // the classification the proxy was filtered with
-  BodyEntry* proxyBody = nullptr;
+  btDbvtNode* leaf = nullptr;      // in the trigger broadphase
+  BodyEntry* leafBody = nullptr;   // the body it was filed under
+  size_t leafIndex = 0;            // among the body colliders of the broadphase
+  bool queued = false;             // waits in the physics scene's sync list
+  TransformWatch* watch = nullptr;  // of its object's transform
   std::unique_ptr<btCollisionObject> solid;  // a static, non-trigger collider in the dynamics world
 };
 

@@ -1,65 +1,79 @@
 #include "engine/physics/TriggerBroadphase.h"
 
-#include "engine/physics/TriggerPairRule.h"
-
 namespace eng {
 
 namespace {
 
-// Moving boxes are stretched ahead along their motion, so a steady mover rarely rebuilds its leaf.
-constexpr btScalar kVelocityPrediction = 1;
-
-void boxOf(const ColliderEntry& e, btVector3& min, btVector3& max) {
-  Aabb box = bounds(e.world);
-  min = toBt(box.min);
-  max = toBt(box.max);
-}
+// Boxes are padded and stretched ahead along their motion, so a swimmer crossing its loop at a few
+// units per second refits its leaf only every dozen steps or so.
+constexpr btScalar kPadding = 0.5f;
+constexpr float kLookaheadSteps = 8;
+// Shapes that only touch count as overlapping, so their boxes must meet too.
+constexpr float kTouch = 1e-4f;
+// Share of the moving tree's leaves re-sorted each step, in percent (plus one).
+constexpr int kOptimizePercent = 1;
 
 }  // namespace
 
-bool TriggerBroadphase::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  const auto& ea = *static_cast<const ColliderEntry*>(a->m_clientObject);
-  const auto& eb = *static_cast<const ColliderEntry*>(b->m_clientObject);
-  return raisesTriggerEvents(ea, eb);
+btDbvtVolume TriggerBroadphase::tightBox(const ColliderEntry& e) {
+  Aabb box = bounds(e.world);
+  return btDbvtVolume::FromMM(toBt(box.min - Vec3(kTouch)), toBt(box.max + Vec3(kTouch)));
 }
-
-TriggerBroadphase::TriggerBroadphase(btDispatcher& dispatcher) : dispatcher_(dispatcher) {
-  tree_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-  tree_.setVelocityPrediction(kVelocityPrediction);
-}
-
-TriggerBroadphase::~TriggerBroadphase() = default;
 
 void TriggerBroadphase::insert(ColliderEntry& e) {
-  if (e.proxy) remove(e);
-  e.proxyTrigger = e.trigger;
-  e.proxyBody = e.body;
-  btVector3 min, max;
-  boxOf(e, min, max);
-  e.proxy = tree_.createProxy(min, max, e.shape->getShapeType(), &e, 1, -1, &dispatcher_);
-  ++count_;
+  if (e.leaf) remove(e);
+  e.leafBody = e.body;
+  btDbvtVolume box = tightBox(e);
+  box.Expand(btVector3(kPadding, kPadding, kPadding));
+  if (e.body) {
+    e.leaf = bodyTree_.insert(box, &e);
+    e.leafIndex = bodyColliders_.size();
+    bodyColliders_.push_back(&e);
+  } else {
+    e.leaf = looseTree_.insert(box, &e);
+  }
 }
 
-void TriggerBroadphase::move(ColliderEntry& e) {
-  btVector3 min, max;
-  boxOf(e, min, max);
-  tree_.setAabb(e.proxy, min, max, &dispatcher_);
+void TriggerBroadphase::move(ColliderEntry& e, Vec3 displacement) {
+  btDbvtVolume box = tightBox(e);
+  btDbvt& tree = e.leafBody ? bodyTree_ : looseTree_;
+  tree.update(e.leaf, box, toBt(displacement * kLookaheadSteps), kPadding);
 }
 
 void TriggerBroadphase::remove(ColliderEntry& e) {
-  if (!e.proxy) return;
-  tree_.destroyProxy(e.proxy, &dispatcher_);
-  e.proxy = nullptr;
-  --count_;
+  if (!e.leaf) return;
+  if (e.leafBody) {
+    bodyTree_.remove(e.leaf);
+    ColliderEntry* last = bodyColliders_.back();
+    bodyColliders_[e.leafIndex] = last;
+    last->leafIndex = e.leafIndex;
+    bodyColliders_.pop_back();
+  } else {
+    looseTree_.remove(e.leaf);
+  }
+  e.leaf = nullptr;
+  e.leafBody = nullptr;
 }
 
-void TriggerBroadphase::updatePairs() { tree_.calculateOverlappingPairs(&dispatcher_); }
+void TriggerBroadphase::optimize() {
+  if (bodyTree_.m_root) bodyTree_.optimizeIncremental(1);
+  if (looseTree_.m_root) looseTree_.optimizeIncremental(1 + looseTree_.m_leaves * kOptimizePercent / 100);
+}
 
 std::optional<Aabb> TriggerBroadphase::worldBounds() const {
-  if (count_ == 0) return std::nullopt;
-  btVector3 min, max;
-  tree_.getBroadphaseAabb(min, max);
-  return Aabb{toVec(min), toVec(max)};
+  const btDbvtNode* roots[] = {bodyTree_.m_root, looseTree_.m_root};
+  std::optional<Aabb> all;
+  for (const btDbvtNode* root : roots) {
+    if (!root) continue;
+    Aabb box{toVec(root->volume.Mins()), toVec(root->volume.Maxs())};
+    if (all) {
+      all->min = glm::min(all->min, box.min);
+      all->max = glm::max(all->max, box.max);
+    } else {
+      all = box;
+    }
+  }
+  return all;
 }
 
 }  // namespace eng

@@ -1,72 +1,100 @@
 #pragma once
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/ColliderEntry.h"
 #include "engine/physics/ShapeQueries.h"
 
 namespace eng {
 
-// Every registered collider as a box in a dynamic bounding-volume tree. Its pair cache holds the
-// colliders whose boxes overlap, limited to pairs that can raise trigger events; it serves ray casts too.
-// Only moved colliders cost anything per step.
+// Every registered collider as a padded box in one of two bounding-volume trees: colliders of a body in
+// one, all others (still or moved by scripts) in the other. A pair can raise trigger events only when a
+// body takes part, so pairs are found by querying both trees with each body collider's box: colliders
+// without a body never meet each other, and a moving one costs only its own box update. The trees serve
+// ray casts too.
 class TriggerBroadphase {
  public:
-  explicit TriggerBroadphase(btDispatcher& dispatcher);
-  ~TriggerBroadphase();
+  TriggerBroadphase() = default;
   TriggerBroadphase(const TriggerBroadphase&) = delete;
   TriggerBroadphase& operator=(const TriggerBroadphase&) = delete;
 
-  // (Re)inserts the collider; pairs are filtered by its current trigger flag and body.
+  // (Re)inserts the collider into the tree its current body puts it in.
   void insert(ColliderEntry& e);
-  void move(ColliderEntry& e);
+  // The collider's shape moved by `displacement` since the last call.
+  void move(ColliderEntry& e, Vec3 displacement);
   void remove(ColliderEntry& e);
-  // Finishes the tree's per-step work and drops pairs whose boxes no longer overlap.
-  void updatePairs();
+  // Keeps the trees balanced as leaves move; once per step.
+  void optimize();
 
+  // Calls `fn(a, b)` once for each pair of colliders whose boxes overlap and of which one at least
+  // belongs to a body (colliders of one body are paired too; the caller filters).
   template <class Fn>
-  void forEachPair(Fn&& fn) {
-    btBroadphasePairArray& pairs = tree_.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i)
-      fn(*static_cast<ColliderEntry*>(pairs[i].m_pProxy0->m_clientObject),
-         *static_cast<ColliderEntry*>(pairs[i].m_pProxy1->m_clientObject));
-  }
+  void forEachPair(Fn&& fn);
 
   // Calls `visit(entry)` for each collider whose box the segment from `origin` along the unit
   // `direction` over `length` crosses.
   template <class Fn>
-  void raycast(Vec3 origin, Vec3 direction, float length, Fn&& visit) {
-    struct Visitor : btBroadphaseRayCallback {
-      Fn* fn;
-      bool process(const btBroadphaseProxy* proxy) override {
-        (*fn)(*static_cast<ColliderEntry*>(proxy->m_clientObject));
-        return true;
-      }
-    } visitor;
-    visitor.fn = &visit;
-    btVector3 dir = toBt(direction);
-    for (int i = 0; i < 3; ++i) {
-      visitor.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-      visitor.m_signs[i] = visitor.m_rayDirectionInverse[i] < 0;
-    }
-    visitor.m_lambda_max = length;
-    tree_.rayTest(toBt(origin), toBt(origin + direction * length), visitor);
-  }
+  void raycast(Vec3 origin, Vec3 direction, float length, Fn&& visit) const;
 
   // The box around every collider; none when there are no colliders.
   std::optional<Aabb> worldBounds() const;
 
  private:
-  struct PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-  };
+  static ColliderEntry& entryOf(const btDbvtNode* leaf) { return *static_cast<ColliderEntry*>(leaf->data); }
+  static btDbvtVolume tightBox(const ColliderEntry& e);
+  template <class Fn>
+  void overlapping(const btDbvt& tree, const btDbvtVolume& box, Fn&& fn);
 
-  btDispatcher& dispatcher_;
-  PairFilter filter_;
-  btDbvtBroadphase tree_;
-  int count_ = 0;
+  btDbvt bodyTree_;
+  btDbvt looseTree_;
+  std::vector<ColliderEntry*> bodyColliders_;  // the leaves of bodyTree_, for the pair queries
+  std::vector<const btDbvtNode*> stack_;
 };
+
+template <class Fn>
+void TriggerBroadphase::overlapping(const btDbvt& tree, const btDbvtVolume& box, Fn&& fn) {
+  if (!tree.m_root) return;
+  stack_.clear();
+  stack_.push_back(tree.m_root);
+  while (!stack_.empty()) {
+    const btDbvtNode* node = stack_.back();
+    stack_.pop_back();
+    if (!Intersect(node->volume, box)) continue;
+    if (node->isleaf()) {
+      fn(entryOf(node));
+    } else {
+      stack_.push_back(node->childs[0]);
+      stack_.push_back(node->childs[1]);
+    }
+  }
+}
+
+template <class Fn>
+void TriggerBroadphase::forEachPair(Fn&& fn) {
+  for (size_t i = 0; i < bodyColliders_.size(); ++i) {
+    ColliderEntry& a = *bodyColliders_[i];
+    const btDbvtVolume box = tightBox(a);
+    overlapping(looseTree_, box, [&](ColliderEntry& b) { fn(a, b); });
+    // Each pair of body colliders once: from the one that comes first in the list.
+    overlapping(bodyTree_, box, [&](ColliderEntry& b) {
+      if (b.leafIndex > i) fn(a, b);
+    });
+  }
+}
+
+template <class Fn>
+void TriggerBroadphase::raycast(Vec3 origin, Vec3 direction, float length, Fn&& visit) const {
+  struct Visitor : btDbvt::ICollide {
+    Fn* fn;
+    void Process(const btDbvtNode* leaf) override { (*fn)(entryOf(leaf)); }
+  } visitor;
+  visitor.fn = &visit;
+  const btVector3 from = toBt(origin);
+  const btVector3 to = toBt(origin + direction * length);
+  btDbvt::rayTest(bodyTree_.m_root, from, to, visitor);
+  btDbvt::rayTest(looseTree_.m_root, from, to, visitor);
+}
 
 }  // namespace eng
