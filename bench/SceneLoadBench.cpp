@@ -1,5 +1,7 @@
 // Time to bring up the gameplay scene the way the game does when a level starts: read and build the
-// scene file with its prefabs, create every object and run the first callbacks of its components.
+// scene file with its prefabs, create every object and run the first callbacks of its components; and
+// the same for generated scenes of waypoint swimmers from 500 to 50,000 objects, whose load time per
+// object should not grow with the scene.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,11 +14,11 @@
 #include "app/EngineSystems.h"
 #include "app/GameTypes.h"
 #include "engine/core/Core.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "world/WorldTypes.h"
 
 namespace {

@@ -17,9 +17,11 @@ namespace {
 constexpr float kMinMass = 1e-7f;
 constexpr float kPoseTolerance = 1e-5f;
 
+// Through the transforms, which a sync reads anyway, rather than the objects.
 size_t ancestryOf(const GameObject& o) {
   size_t h = 0;
-  for (GameObject* p = o.parent(); p; p = p->parent()) h = (h * 1000003u) ^ reinterpret_cast<uintptr_t>(p);
+  for (const Transform* p = o.transform().parent(); p; p = p->parent())
+    h = (h * 1000003u) ^ reinterpret_cast<uintptr_t>(p);
   return h;
 }
 
@@ -174,15 +176,20 @@ void PhysicsScene::watch(ColliderEntry& e) {
     w->moved = &moved_;
     t.setWatcher(w.get());
   }
-  w->entries.push_back(&e);
+  e.nextInWatch = w->first;
+  w->first = &e;
   e.watch = w.get();
 }
 
 void PhysicsScene::unwatch(ColliderEntry& e) {
   TransformWatch* w = e.watch;
   e.watch = nullptr;
-  std::erase(w->entries, &e);
-  if (!w->entries.empty()) return;
+  for (ColliderEntry** link = &w->first; *link; link = &(*link)->nextInWatch)
+    if (*link == &e) {
+      *link = e.nextInWatch;
+      break;
+    }
+  if (w->first) return;
   w->transform->setWatcher(nullptr);
   auto it = watches_.find(w->transform);
   retiredWatches_.push_back(std::move(it->second));
@@ -219,7 +226,7 @@ void PhysicsScene::syncQueued() {
   for (size_t i = 0; i < moved_.size(); ++i) {
     TransformWatch& w = *moved_[i];
     w.queued = false;
-    for (ColliderEntry* e : w.entries) syncOne(*e);
+    for (ColliderEntry* e = w.first; e; e = e->nextInWatch) syncOne(*e);
   }
   moved_.clear();
 }

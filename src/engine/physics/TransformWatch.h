@@ -8,11 +8,12 @@ namespace eng {
 class Transform;
 struct ColliderEntry;
 
-// The registered colliders of one object. When the object's transform moves, the watch files itself in
-// the physics scene's list of moved objects, so a sync visits only what moved.
+// The registered colliders of one object (a list through ColliderEntry::nextInWatch). When the object's
+// transform moves, the watch files itself in the physics scene's list of moved objects, so a sync visits
+// only what moved.
 struct TransformWatch final : TransformWatcher {
   Transform* transform = nullptr;
-  std::vector<ColliderEntry*> entries;
+  ColliderEntry* first = nullptr;
   std::vector<TransformWatch*>* moved = nullptr;
   bool queued = false;
 

@@ -25,32 +25,21 @@ void TriggerBroadphase::insert(ColliderEntry& e) {
   e.leafBody = e.body;
   btDbvtVolume box = tightBox(e);
   box.Expand(btVector3(kPadding, kPadding, kPadding));
-  if (e.body) {
-    e.leaf = bodyTree_.insert(box, &e);
-    e.leafIndex = bodyColliders_.size();
-    bodyColliders_.push_back(&e);
-  } else {
-    e.leaf = looseTree_.insert(box, &e);
-  }
+  e.leafBox = box;
+  e.leaf = (e.body ? bodyTree_ : looseTree_).insert(box, &e);
 }
 
 void TriggerBroadphase::move(ColliderEntry& e, Vec3 displacement) {
   btDbvtVolume box = tightBox(e);
+  if (e.leafBox.Contain(box)) return;
   btDbvt& tree = e.leafBody ? bodyTree_ : looseTree_;
   tree.update(e.leaf, box, toBt(displacement * kLookaheadSteps), kPadding);
+  e.leafBox = e.leaf->volume;
 }
 
 void TriggerBroadphase::remove(ColliderEntry& e) {
   if (!e.leaf) return;
-  if (e.leafBody) {
-    bodyTree_.remove(e.leaf);
-    ColliderEntry* last = bodyColliders_.back();
-    bodyColliders_[e.leafIndex] = last;
-    last->leafIndex = e.leafIndex;
-    bodyColliders_.pop_back();
-  } else {
-    looseTree_.remove(e.leaf);
-  }
+  (e.leafBody ? bodyTree_ : looseTree_).remove(e.leaf);
   e.leaf = nullptr;
   e.leafBody = nullptr;
 }

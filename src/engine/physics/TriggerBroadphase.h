@@ -2,7 +2,6 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <optional>
-#include <vector>
 
 #include "engine/physics/ColliderEntry.h"
 #include "engine/physics/ShapeQueries.h"
@@ -11,8 +10,8 @@ namespace eng {
 
 // Every registered collider as a padded box in one of two bounding-volume trees: colliders of a body in
 // one, all others (still or moved by scripts) in the other. A pair can raise trigger events only when a
-// body takes part, so pairs are found by querying both trees with each body collider's box: colliders
-// without a body never meet each other, and a moving one costs only its own box update. The trees serve
+// body takes part, so pairs come from the body tree against the other tree and against itself: colliders
+// without a body never meet each other, and a moving one costs only its own box check. The trees serve
 // ray casts too.
 class TriggerBroadphase {
  public:
@@ -28,7 +27,7 @@ class TriggerBroadphase {
   // Keeps the trees balanced as leaves move; once per step.
   void optimize();
 
-  // Calls `fn(a, b)` once for each pair of colliders whose boxes overlap and of which one at least
+  // Calls `fn(a, b)` once for each pair of colliders whose padded boxes overlap and of which one at least
   // belongs to a body (colliders of one body are paired too; the caller filters).
   template <class Fn>
   void forEachPair(Fn&& fn);
@@ -44,44 +43,21 @@ class TriggerBroadphase {
  private:
   static ColliderEntry& entryOf(const btDbvtNode* leaf) { return *static_cast<ColliderEntry*>(leaf->data); }
   static btDbvtVolume tightBox(const ColliderEntry& e);
-  template <class Fn>
-  void overlapping(const btDbvt& tree, const btDbvtVolume& box, Fn&& fn);
 
   btDbvt bodyTree_;
   btDbvt looseTree_;
-  std::vector<ColliderEntry*> bodyColliders_;  // the leaves of bodyTree_, for the pair queries
-  std::vector<const btDbvtNode*> stack_;
 };
 
 template <class Fn>
-void TriggerBroadphase::overlapping(const btDbvt& tree, const btDbvtVolume& box, Fn&& fn) {
-  if (!tree.m_root) return;
-  stack_.clear();
-  stack_.push_back(tree.m_root);
-  while (!stack_.empty()) {
-    const btDbvtNode* node = stack_.back();
-    stack_.pop_back();
-    if (!Intersect(node->volume, box)) continue;
-    if (node->isleaf()) {
-      fn(entryOf(node));
-    } else {
-      stack_.push_back(node->childs[0]);
-      stack_.push_back(node->childs[1]);
-    }
-  }
-}
-
-template <class Fn>
 void TriggerBroadphase::forEachPair(Fn&& fn) {
-  for (size_t i = 0; i < bodyColliders_.size(); ++i) {
-    ColliderEntry& a = *bodyColliders_[i];
-    const btDbvtVolume box = tightBox(a);
-    overlapping(looseTree_, box, [&](ColliderEntry& b) { fn(a, b); });
-    // Each pair of body colliders once: from the one that comes first in the list.
-    overlapping(bodyTree_, box, [&](ColliderEntry& b) {
-      if (b.leafIndex > i) fn(a, b);
-    });
-  }
+  struct Pairs : btDbvt::ICollide {
+    Fn* fn;
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override { (*fn)(entryOf(a), entryOf(b)); }
+  } pairs;
+  pairs.fn = &fn;
+  // A tree against itself reports each pair of its leaves once.
+  bodyTree_.collideTTpersistentStack(bodyTree_.m_root, looseTree_.m_root, pairs);
+  bodyTree_.collideTTpersistentStack(bodyTree_.m_root, bodyTree_.m_root, pairs);
 }
 
 template <class Fn>

@@ -94,7 +94,7 @@ TEST_F(TransformTest, ChangeCountMovesWithTheWorldPoseOnly) {
   t(root).setLocalScale({1, 1, 1});
   EXPECT_NE(t(hand).changeCount(), start) << "a parent's change is the child's too";
   const uint32_t afterScale = t(hand).changeCount();
-  t(hand).setParent(&root);
+  hand.setParent(&root);
   EXPECT_NE(t(hand).changeCount(), afterScale) << "a new parent";
   const uint32_t rootCount = t(root).changeCount();
   t(hand).setLocalPosition({0, 5, 0});
