@@ -35,6 +35,7 @@ struct ColliderEntry {
   btDbvtNode* leaf = nullptr;                // in the trigger broadphase
   BodyEntry* leafBody = nullptr;             // the body it was filed under
   btDbvtVolume leafBox;                      // the leaf's padded box, checked here before the tree is touched
+  btDbvtVolume box;                          // the shape's own box, for pairs whose padded boxes meet
 
   Collider* collider = nullptr;
   uint32_t serial = 0;  // new on every registration, so a re-enabled collider enters its triggers again

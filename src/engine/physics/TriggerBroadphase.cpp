@@ -4,13 +4,18 @@ namespace eng {
 
 namespace {
 
-// Boxes are padded and stretched ahead along their motion, so a swimmer crossing its loop at a few
-// units per second refits its leaf only every dozen steps or so.
-constexpr btScalar kPadding = 0.5f;
-constexpr float kLookaheadSteps = 8;
+// Moving boxes are padded and stretched ahead along their motion. A swimmer crossing its loop at a few
+// units per second refits its leaf only every dozen steps or so; bodies, which every step's pairing
+// passes over, keep nearly tight boxes.
+struct Padding {
+  btScalar margin;
+  float lookaheadSteps;
+};
+constexpr Padding kLoosePadding{0.5f, 8};
+constexpr Padding kBodyPadding{0.05f, 1};
 // Shapes that only touch count as overlapping, so their boxes must meet too.
 constexpr float kTouch = 1e-4f;
-// Share of the moving tree's leaves re-sorted each step, in percent (plus one).
+// Share of each tree's leaves re-sorted each step, in percent (plus one).
 constexpr int kOptimizePercent = 1;
 
 }  // namespace
@@ -20,20 +25,22 @@ btDbvtVolume TriggerBroadphase::tightBox(const ColliderEntry& e) {
   return btDbvtVolume::FromMM(toBt(box.min - Vec3(kTouch)), toBt(box.max + Vec3(kTouch)));
 }
 
+// A new leaf is tight: still colliders never need padding, and one that moves gets it at its first refit.
 void TriggerBroadphase::insert(ColliderEntry& e) {
   if (e.leaf) remove(e);
   e.leafBody = e.body;
-  btDbvtVolume box = tightBox(e);
-  box.Expand(btVector3(kPadding, kPadding, kPadding));
-  e.leafBox = box;
-  e.leaf = (e.body ? bodyTree_ : looseTree_).insert(box, &e);
+  e.box = tightBox(e);
+  e.leafBox = e.box;
+  e.leaf = (e.body ? bodyTree_ : looseTree_).insert(e.box, &e);
 }
 
 void TriggerBroadphase::move(ColliderEntry& e, Vec3 displacement) {
-  btDbvtVolume box = tightBox(e);
-  if (e.leafBox.Contain(box)) return;
+  e.box = tightBox(e);
+  if (e.leafBox.Contain(e.box)) return;
+  btDbvtVolume box = e.box;
+  const Padding pad = e.leafBody ? kBodyPadding : kLoosePadding;
   btDbvt& tree = e.leafBody ? bodyTree_ : looseTree_;
-  tree.update(e.leaf, box, toBt(displacement * kLookaheadSteps), kPadding);
+  tree.update(e.leaf, box, toBt(displacement * pad.lookaheadSteps), pad.margin);
   e.leafBox = e.leaf->volume;
 }
 
@@ -45,8 +52,8 @@ void TriggerBroadphase::remove(ColliderEntry& e) {
 }
 
 void TriggerBroadphase::optimize() {
-  if (bodyTree_.m_root) bodyTree_.optimizeIncremental(1);
-  if (looseTree_.m_root) looseTree_.optimizeIncremental(1 + looseTree_.m_leaves * kOptimizePercent / 100);
+  for (btDbvt* tree : {&bodyTree_, &looseTree_})
+    if (tree->m_root) tree->optimizeIncremental(1 + tree->m_leaves * kOptimizePercent / 100);
 }
 
 std::optional<Aabb> TriggerBroadphase::worldBounds() const {

@@ -27,7 +27,7 @@ class TriggerBroadphase {
   // Keeps the trees balanced as leaves move; once per step.
   void optimize();
 
-  // Calls `fn(a, b)` once for each pair of colliders whose padded boxes overlap and of which one at least
+  // Calls `fn(a, b)` once for each pair of colliders whose boxes overlap and of which one at least
   // belongs to a body (colliders of one body are paired too; the caller filters).
   template <class Fn>
   void forEachPair(Fn&& fn);
@@ -52,7 +52,11 @@ template <class Fn>
 void TriggerBroadphase::forEachPair(Fn&& fn) {
   struct Pairs : btDbvt::ICollide {
     Fn* fn;
-    void Process(const btDbvtNode* a, const btDbvtNode* b) override { (*fn)(entryOf(a), entryOf(b)); }
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+      ColliderEntry& ea = entryOf(a);
+      ColliderEntry& eb = entryOf(b);
+      if (Intersect(ea.box, eb.box)) (*fn)(ea, eb);
+    }
   } pairs;
   pairs.fn = &fn;
   // A tree against itself reports each pair of its leaves once.
