@@ -113,9 +113,11 @@ bool AutoplayPilot::clickIfShown(const char* path) {
 void AutoplayPilot::holdPointer(bool held) {
   auto* input = engine_.system<eng::Input>();
   if (!input || held == pointerHeld_) return;
-  if (held)
+  if (held) {
+    // The pilot plays as a finger on a touch screen, with the on-screen controls that brings up.
+    input->touched();
     input->pressPointer(kFingerAt, 0);
-  else
+  } else
     input->releaseAll();
   pointerHeld_ = held;
 }

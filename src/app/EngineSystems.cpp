@@ -10,11 +10,14 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/HeadlessDevice.h"
 #include "engine/remoteconfig/RemoteConfig.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/NavigationMarkers.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/store/Prefs.h"
 #include "mission/MissionOutcome.h"
+#include "state/ControlBindings.h"
 
 namespace app {
 
@@ -24,16 +27,21 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   if (!backends.device) backends.device = std::make_unique<eng::HeadlessDevice>();
   if (!backends.mixer) backends.mixer = std::make_unique<eng::NullMixer>();
   engine.addSystem(std::make_unique<eng::Input>(engine.log()));
+  // The player's keys and pad buttons, as saved by the settings panel.
+  auto& controls = engine.addSystem(std::make_unique<ControlBindings>());
+  if (const auto* prefs = engine.system<eng::Prefs>()) controls.load(*prefs, engine.log());
   eng::RemoteConfigSettings rc;
   rc.url = config.remoteConfigUrl;
   rc.cacheFile = config.dataDir / "remote-config.json";
   engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
-  engine.addSystem(std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir}));
+  engine.addSystem(
+      std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));
   engine.addSystem(std::make_unique<eng::PhysicsWorld>());
   engine.addSystem(std::make_unique<eng::AnimationSystem>());
   engine.addSystem(
       std::make_unique<eng::AudioSystem>(engine, std::move(backends.mixer), config.assetsDir / "audio"));
   engine.addSystem(std::make_unique<eng::UiSystem>(engine));
+  engine.addSystem(std::make_unique<eng::ModelLibrary>(engine.log(), config.assetsDir));
   engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::move(backends.renderer)));
   engine.addSystem(std::make_unique<eng::NavigationMarkers>(engine));
   engine.addSystem(std::make_unique<eng::DeviceServices>(engine, std::move(backends.device)));

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include "ads/AdsUnitClass.h"
@@ -8,13 +9,20 @@
 #include "menus/UserPreferences.h"
 #include "app/EngineSystems.h"
 #include "app/InputDevices.h"
+#include "app/QualitySetting.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "app/GameTypes.h"
+#include "app/SessionLog.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/audio/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlDeviceBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Prefs.h"
+
+#ifndef SHARK_VERSION
+#define SHARK_VERSION "dev"
+#endif
 
 namespace app {
 
@@ -28,15 +36,30 @@ Game::Game(Options options, std::chrono::steady_clock::time_point startedAt)
 
 Game::~Game() = default;
 
+Game::ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  if (!path.empty()) std::filesystem::remove_all(path, ec);
+}
+
 int Game::run() {
-  if (!setUpLog() || !openStore()) return 2;
+  if (!setUpLog()) return 2;
+  // What a bug report needs first: which build, and where its data came from.
+  engine_.log().fileLine(std::string("sharkgame ") + SHARK_VERSION + ", assets in " + assetsDir().string());
+  if (!loadReplay() || !openStore()) return 2;
+  seedAndDate();
+  const auto keysAtStart = prefs_->store().all();
+  restoreRecordedKeys();
   writeModeKeys();
+  writeQuality();
   openWindow();
-  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig}, windowBackends());
-  if (window_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
+  const bool repeatable = !options_.record.empty() || recorded_;
+  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable}, windowBackends());
+  // A replay plays what was recorded, not what the player does now.
+  if (window_ && !recorded_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
   if (!setUpAds()) return 2;
   registerGameTypes(engine_.types());
-  if (!loadFirstScene()) return 2;
+  if (!startRecording(keysAtStart) || !loadFirstScene()) return 2;
+  if (recorded_) replay_ = std::make_unique<SessionReplay>(engine_, *std::exchange(recorded_, std::nullopt));
   startPilot();
   playFrames();
   endSession();
@@ -44,13 +67,82 @@ int Game::run() {
 }
 
 bool Game::setUpLog() {
-  if (!options_.logFile.empty() && !engine_.log().openFile(options_.logFile)) {
+  if (options_.logFile.empty()) {
+    openSessionLog();
+  } else if (!engine_.log().openFile(options_.logFile)) {
     std::cerr << "sharkgame: cannot open the log file " << options_.logFile << "\n";
     return false;
   }
+  return true;
+}
+
+// A recorded session keeps the date it started on, even past midnight: a replay sees the same one.
+void Game::seedAndDate() {
   engine_.random().seed(options_.seed);
   if (auto d = eng::Date::parse(options_.date)) engine_.date().setOverride(*d);
+  else if (!options_.record.empty()) engine_.date().setOverride(engine_.date().today());
+}
+
+// The recording says how the session started; its saved game goes to a folder of its own unless
+// --data-dir names an empty one, so that a replay never plays over a player's save.
+bool Game::loadReplay() {
+  if (options_.replay.empty()) return true;
+  std::string error;
+  recorded_ = readReplay(options_.replay, error);
+  if (!recorded_) {
+    std::cerr << "sharkgame: " << error << "\n";
+    return false;
+  }
+  const ReplayStart& start = recorded_->start;
+  options_.seed = start.seed;
+  options_.date = start.date;
+  options_.scene = start.scene;
+  options_.mode = start.mode;
+  options_.level = start.level;
+  if (options_.dataDir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sharkgame-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::cerr << "sharkgame: cannot make a folder for the replay's saved game in " << std::filesystem::temp_directory_path() << "\n";
+      return false;
+    }
+    replayData_.path = pattern;
+    options_.dataDir = pattern;
+  } else if (std::filesystem::exists(std::filesystem::path(options_.dataDir) / kStoreFile)) {
+    std::cerr << "sharkgame: --replay needs a --data-dir without a saved game; " << options_.dataDir << " has one\n";
+    return false;
+  }
   return true;
+}
+
+void Game::restoreRecordedKeys() {
+  if (!recorded_) return;
+  for (const auto& [key, entry] : recorded_->start.keys) {
+    switch (entry.type) {
+      case eng::StoreType::Int: prefs_->setInt(key, std::get<int32_t>(entry.value)); break;
+      case eng::StoreType::Float: prefs_->setFloat(key, std::get<float>(entry.value)); break;
+      case eng::StoreType::String: prefs_->setString(key, std::get<std::string>(entry.value)); break;
+    }
+  }
+}
+
+bool Game::startRecording(const std::map<std::string, eng::StoreEntry>& keysAtStart) {
+  if (options_.record.empty()) return true;
+  ReplayStart start{options_.seed, engine_.date().today().iso(), options_.scene, options_.mode, options_.level,
+                    keysAtStart};
+  std::string error;
+  recorder_ = SessionRecorder::start(engine_, options_.record, start, error);
+  if (!recorder_) std::cerr << "sharkgame: " << error << "\n";
+  return recorder_ != nullptr;
+}
+
+// A log a player can attach to a bug report; a game that cannot keep one still plays.
+void Game::openSessionLog() {
+  std::filesystem::path dir = sessionLogDir();
+  if (dir.empty()) return;
+  std::string error;
+  std::filesystem::path file = startSessionLog(dir, kKeptSessionLogs, error);
+  if (file.empty() || !engine_.log().openFile(file.string()))
+    engine_.log().line("No session log: " + (error.empty() ? "cannot open " + file.string() : error));
 }
 
 bool Game::openStore() {
@@ -90,6 +182,11 @@ void Game::writeModeKeys() {
   if (options_.level) prefs_->setInt(mode == "hunting" ? "hLevelSelection" : "fLevelSelection", *options_.level);
 }
 
+void Game::writeQuality() {
+  if (auto quality = options_.quality ? eng::parseQuality(*options_.quality) : std::nullopt)
+    saveQuality(*prefs_, *quality);
+}
+
 bool Game::loadFirstScene() {
   loader_ = std::make_unique<eng::SceneLoader>(engine_, assetsDir());
   engine_.scenes().setBuildList(buildList());
@@ -120,6 +217,7 @@ void Game::openWindow() {
   eng::WindowSettings s;
   s.width = options_.width;
   s.height = options_.height;
+  s.openGlEs = options_.gles;
   if (offscreen) {
     s.hidden = true;
     s.videoDriver = "offscreen";
@@ -142,13 +240,17 @@ void Game::playFrames() {
   using Clock = std::chrono::steady_clock;
   if (window_) {
     auto start = Clock::now();
+    LoopLimits limits{options_.frames, options_.fixedDt, options_.screenshot, startedAt_,
+                      [this](double seconds) { return frameTime(seconds); }, !replay_};
     LoopResult r = window_->run(
-        {options_.frames, options_.fixedDt, options_.screenshot, startedAt_},
+        limits,
         [this](double ms) {
-          summary_.frameTimes.add(ms);
-          ++summary_.frames;
+          const eng::RenderStats& drawn = window_->renderer().lastFrameStats();
+          summary_.drawCalls.add(drawn.drawCalls);
+          summary_.triangles.add(double(drawn.triangles));
+          frameDone(ms);
         },
-        [this] { return pilotBeforeFrame(); });
+        [this] { return beforeFrame(); });
     summary_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     screenshotWritten_ = r.ok && !options_.screenshot.empty();
     if (!r.ok) std::cerr << "sharkgame: " << r.error << "\n";
@@ -156,13 +258,25 @@ void Game::playFrames() {
   }
   double dt = options_.fixedDt.value_or(kHeadlessFrameTime);
   auto start = Clock::now();
-  while (!engine_.quitRequested() && (!options_.frames || summary_.frames < *options_.frames) && pilotBeforeFrame()) {
+  while (!engine_.quitRequested() && (!options_.frames || summary_.frames < *options_.frames) && beforeFrame()) {
     auto t0 = Clock::now();
-    engine_.frame(dt);
-    summary_.frameTimes.add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    ++summary_.frames;
+    engine_.frame(frameTime(dt));
+    frameDone(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
   }
   summary_.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool Game::beforeFrame() { return pilotBeforeFrame() && (!replay_ || replay_->beforeFrame()); }
+
+double Game::frameTime(double seconds) {
+  if (replay_) return replay_->frameTime();
+  return recorder_ ? recorder_->frameTime(seconds) : seconds;
+}
+
+void Game::frameDone(double ms) {
+  if (recorder_) recorder_->frameDone();
+  summary_.frameTimes.add(ms);
+  ++summary_.frames;
 }
 
 bool Game::pilotBeforeFrame() {
@@ -188,6 +302,10 @@ void Game::endSession() {
 int Game::finish() {
   prefs_->store().sync();
   int code = 0;
+  if (recorder_ && !recorder_->finish()) {
+    std::cerr << "sharkgame: the recording " << options_.record << " could not be written whole\n";
+    code = 2;
+  }
   if (!options_.screenshot.empty() && !screenshotWritten_) {
     if (!window_) std::cerr << "sharkgame: no screenshot: there is no window to draw in\n";
     code = 2;

@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "app/AutoplayPilot.h"
 #include "app/EngineSystems.h"
@@ -9,6 +11,8 @@
 #include "app/Options.h"
 #include "app/Report.h"
 #include "app/SessionPilot.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionReplay.h"
 #include "app/WindowedLoop.h"
 #include "engine/core/Engine.h"
 
@@ -29,9 +33,18 @@ class Game {
 
  private:
   bool setUpLog();
+  void openSessionLog();
+  void seedAndDate();
+  bool loadReplay();
+  void restoreRecordedKeys();
+  bool startRecording(const std::map<std::string, eng::StoreEntry>& keysAtStart);
+  bool beforeFrame();
+  double frameTime(double seconds);
+  void frameDone(double ms);
   bool openStore();
   bool setUpAds();
   void writeModeKeys();
+  void writeQuality();
   bool loadFirstScene();
   void openWindow();
   Backends windowBackends();
@@ -42,8 +55,15 @@ class Game {
   void endSession();
   int finish();
 
+  // A folder of the program's own, removed when it goes: after the engine has closed the store in it.
+  struct ScratchDir {
+    std::filesystem::path path;
+    ~ScratchDir();
+  };
+
   Options options_;
   std::chrono::steady_clock::time_point startedAt_;
+  ScratchDir replayData_;
   // Declared before the engine so that it goes after it: the renderer inside the engine needs the
   // window's GL context until the end.
   std::unique_ptr<WindowedLoop> window_;
@@ -54,6 +74,9 @@ class Game {
   std::unique_ptr<AutoplayPilot> pilot_;
   std::unique_ptr<SessionPilot> session_;
   std::unique_ptr<InputDevices> inputDevices_;  // goes first: it unhooks itself from the window
+  std::optional<Replay> recorded_;  // read from --replay, until the replay takes it
+  std::unique_ptr<SessionReplay> replay_;
+  std::unique_ptr<SessionRecorder> recorder_;
   RunSummary summary_;
   bool screenshotWritten_ = false;
 };

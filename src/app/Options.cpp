@@ -20,40 +20,55 @@ bool isMenuScene(const std::string& scene) {
   return false;
 }
 
+// Names and values of an option take the first column, what it does the rest of an 80-column line.
+constexpr std::size_t kOptionColumn = 28;
+
+CLI::Validator quiet(CLI::Validator v) { return v.description(""); }
+
 void addOptions(CLI::App& cli, Options& o) {
-  cli.add_flag("--headless", o.headless, "Run without a window, with null renderer and audio");
-  cli.add_option("--scene", o.scene, "Scene to start in: a build-list name or a scene .json file");
-  cli.add_option("--mode", o.mode, "Write the mode keys before the first scene loads")
-      ->check(CLI::IsMember({"hunting", "fun", "free"}));
-  cli.add_option("--level", o.level, "Selected level of the mode (1-20)")->check(CLI::Range(1, 20));
-  cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  cli.add_option("--fixed-dt", o.fixedDt, "Fixed frame time in seconds")->check(CLI::Range(0.0001, 1.0));
-  cli.add_option("--seed", o.seed, "Seed of the random generator");
-  cli.add_option("--data-dir", o.dataDir, "Folder of the save data");
-  cli.add_option("--log", o.logFile, "Also write the debug log to this file");
-  cli.add_option("--date", o.date, "Local date to use, YYYY-MM-DD")->check([](const std::string& s) {
+  cli.get_formatter()->column_width(kOptionColumn);
+  cli.set_help_flag("-h,--help", "Print this help and exit");
+  cli.add_flag("--headless", o.headless, "Run without a window or sound");
+  cli.add_option("--scene", o.scene, "Start in a build-list scene or a .json file")->type_name("NAME|FILE");
+  cli.add_option("--mode", o.mode, "Mode keys written before the first scene")
+      ->type_name("hunting|fun|free")
+      ->check(quiet(CLI::IsMember({"hunting", "fun", "free"})));
+  cli.add_option("--level", o.level, "Selected level of the mode (1-20)")->type_name("N")->check(quiet(CLI::Range(1, 20)));
+  cli.add_option("--quality", o.quality, "Save the graphics quality and use it")
+      ->type_name("low|medium|high")
+      ->check(quiet(CLI::IsMember({"low", "medium", "high"})));
+  cli.add_option("--frames", o.frames, "Stop after N frames")->type_name("N")->check(quiet(CLI::PositiveNumber));
+  cli.add_option("--fixed-dt", o.fixedDt, "Fixed frame time in seconds")
+      ->type_name("SECONDS")
+      ->check(quiet(CLI::Range(0.0001, 1.0)));
+  cli.add_option("--seed", o.seed, "Seed of the random generator")->type_name("N");
+  cli.add_option("--data-dir", o.dataDir, "Folder of the saved game")->type_name("DIR");
+  cli.add_option("--log", o.logFile, "Debug log file instead of the session log")->type_name("FILE");
+  cli.add_option("--date", o.date, "Local date to use")->type_name("YYYY-MM-DD")->check([](const std::string& s) {
     return eng::Date::parse(s) ? std::string{} : "not a date of the form YYYY-MM-DD: " + s;
   });
-  cli.add_option("--report", o.report, "Write a JSON report at exit");
+  cli.add_option("--report", o.report, "Write a JSON report at exit")->type_name("FILE");
   cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key as JSON at exit");
-  cli.add_flag("--autoplay", o.autoplay,
-               "Let the pilot play: the level given by --scene, or a session through the menus; the run ends "
-               "once it is done");
-  cli.add_option("--autoplay-levels", o.autoplayLevels, "Levels the autoplay session wins through the menus (default 3)")
+  cli.add_flag("--autoplay", o.autoplay, "The pilot plays the --scene level or a session");
+  cli.add_option("--autoplay-levels", o.autoplayLevels, "Levels a session wins (default 3)")
+      ->type_name("K")
       ->check([](const std::string& s) {
         int n = 0;
         auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
         return error == std::errc{} && end == s.data() + s.size() && n >= 1 ? std::string{}
                                                                             : "not a whole number of levels, 1 or more: " + s;
       });
-  cli.add_flag("--validate-levels", o.validateLevels, "Check every level group of the gameplay scene and exit");
-  cli.add_option("--remote-config", o.remoteConfig, "Where the remote settings come from: http(s) URL or file:PATH");
-  cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency and failures of the sandbox ads network (JSON)");
-  cli.add_option("--ads-log", o.adsLog, "Write one line per ads call and event to this file");
-  cli.add_option("--screenshot", o.screenshot, "Write the last frame as a PNG (with --headless: drawn offscreen)");
-  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
-  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));
-  cli.set_version_flag("--version", std::string("sharkgame ") + SHARK_VERSION);
+  cli.add_flag("--validate-levels", o.validateLevels, "Check every level group of Level1 and exit");
+  cli.add_option("--remote-config", o.remoteConfig, "Remote settings: http(s) URL or file:PATH")->type_name("URL");
+  cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency, failures of the sandbox ads")->type_name("FILE");
+  cli.add_option("--ads-log", o.adsLog, "One line per ads call and event")->type_name("FILE");
+  cli.add_option("--screenshot", o.screenshot, "PNG of the last frame (offscreen if headless)")->type_name("FILE");
+  cli.add_option("--width", o.width, "Window width in pixels")->type_name("W")->check(quiet(CLI::Range(64, 16384)));
+  cli.add_option("--height", o.height, "Window height in pixels")->type_name("H")->check(quiet(CLI::Range(64, 16384)));
+  cli.add_flag("--gles", o.gles, "Draw through OpenGL ES 3.0, as on a phone");
+  cli.add_option("--record", o.record, "Record the session's inputs to FILE")->type_name("FILE");
+  cli.add_option("--replay", o.replay, "Play back a recorded session")->type_name("FILE");
+  cli.set_version_flag("--version", std::string("sharkgame ") + SHARK_VERSION, "Print the version and exit");
 }
 
 // A level count with no session to count for would be silently ignored: refuse it instead.
@@ -61,6 +76,20 @@ std::string autoplayMismatch(const Options& o) {
   if (!o.autoplayLevels) return {};
   if (!o.autoplay) return "--autoplay-levels needs --autoplay";
   if (!autoplaysThroughMenus(o)) return "--autoplay-levels counts levels played through the menus; --scene " + o.scene + " plays one level";
+  return {};
+}
+
+// A replay takes the start of the session from its file, and a recording must hold everything that
+// drives the session: remote settings arrive at no fixed frame and are not recorded yet.
+std::string recordReplayMismatch(const CLI::App& cli, const Options& o) {
+  if (!o.record.empty() && !o.replay.empty()) return "--record and --replay cannot be used together";
+  if (!o.record.empty())
+    for (const char* name : {"--remote-config", "--ads-sandbox"})
+      if (cli.count(name)) return std::string("--record cannot be used with ") + name + ": its effects are not recorded";
+  if (!o.replay.empty())
+    for (const char* name : {"--scene", "--mode", "--level", "--seed", "--date", "--fixed-dt", "--autoplay",
+                             "--autoplay-levels", "--remote-config", "--ads-sandbox"})
+      if (cli.count(name)) return std::string("--replay takes the session's start from the recording; drop ") + name;
   return {};
 }
 
@@ -88,6 +117,10 @@ std::variant<Options, ExitNow> parseOptions(int argc, const char* const* argv) {
   }
   if (o.level && (!o.mode || *o.mode == "free")) {
     std::cerr << "sharkgame: --level needs --mode hunting or --mode fun\n";
+    return ExitNow{2};
+  }
+  if (std::string mismatch = recordReplayMismatch(cli, o); !mismatch.empty()) {
+    std::cerr << "sharkgame: " << mismatch << "\n";
     return ExitNow{2};
   }
   if (std::string mismatch = autoplayMismatch(o); !mismatch.empty()) {

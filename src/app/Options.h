@@ -11,6 +11,7 @@ struct Options {
   bool headless = false;
   std::string scene;  // build-list name or a .json file; empty: build index 0
   std::optional<std::string> mode;  // hunting | fun | free
+  std::optional<std::string> quality;  // low | medium | high, saved
   std::optional<int> level;
   std::optional<int64_t> frames;
   std::optional<double> fixedDt;
@@ -29,6 +30,9 @@ struct Options {
   std::string screenshot;
   int width = 1280;
   int height = 720;
+  bool gles = false;   // an OpenGL ES 3.0 context, as phones have
+  std::string record;  // write the session's inputs to this file
+  std::string replay;  // play a recorded session back
 };
 
 constexpr int kSessionLevels = 3;

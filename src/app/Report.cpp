@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/StoreJson.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Store.h"
 #include "mission/MissionOutcome.h"
@@ -23,6 +24,9 @@ bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary&
   j["constant"] = constantAsJson();
   j["frameTimeMs"] = {{"median", run.frameTimes.median()}, {"p95", run.frameTimes.p95()}, {"max", run.frameTimes.max()}};
   j["peakRssMb"] = peakRssMb();
+  if (run.drawCalls.count() > 0)
+    j["render"] = {{"drawCalls", {{"median", run.drawCalls.median()}, {"p95", run.drawCalls.p95()}, {"max", run.drawCalls.max()}}},
+                   {"triangles", {{"median", run.triangles.median()}, {"max", run.triangles.max()}}}};
   std::ofstream out(path);
   if (!out) {
     error = "cannot write the report file " + path;
@@ -33,17 +37,7 @@ bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary&
 }
 
 std::string prefsAsJson(const eng::Store& store) {
-  nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (const auto& [key, entry] : store.all()) {
-    nlohmann::ordered_json v;
-    switch (entry.type) {
-      case eng::StoreType::Int: v = {{"type", "int"}, {"value", std::get<int32_t>(entry.value)}}; break;
-      case eng::StoreType::Float: v = {{"type", "float"}, {"value", std::get<float>(entry.value)}}; break;
-      case eng::StoreType::String: v = {{"type", "string"}, {"value", std::get<std::string>(entry.value)}}; break;
-    }
-    j[key] = v;
-  }
-  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  return entriesAsJson(store.all()).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace app

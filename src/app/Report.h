@@ -14,6 +14,9 @@ struct RunSummary {
   long long frames = 0;
   double wallSeconds = 0;
   FrameStats frameTimes;
+  // Per drawn frame, in a window only.
+  FrameStats drawCalls;
+  FrameStats triangles;
 };
 
 // The --report file: what ran and how fast. Returns false (and says why) when it cannot be written.

@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
+#include "app/QualitySetting.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -12,6 +14,7 @@
 #include "engine/render/gl/AdOverlayClicks.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "shark/UnderWaterFog.h"
 
@@ -19,6 +22,10 @@ namespace app {
 
 namespace {
 constexpr double kFirstFrame = 1.0 / 60.0;
+// GL errors are looked for on the first frames of each scene, where new things are drawn, and then
+// once a second: asking every frame can stall a driver that works on a thread of its own.
+constexpr std::int64_t kCheckedFramesPerScene = 10;
+constexpr std::int64_t kCheckEvery = 60;
 }
 
 std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng::WindowSettings& settings,
@@ -54,6 +61,7 @@ void WindowedLoop::attach() {
   window_->addSink(*adClicks_);
   // The camera's underwater fog and the sea's height come from the game's fog component.
   renderer_->setFrameHook([this](eng::GlRenderer& gl) {
+    gl.setQuality(savedQuality(engine_.system<eng::Prefs>()));
     const UnderWaterFog* fog = UnderWaterFog::firstActive(engine_);
     gl.effects().underwaterFog = fog != nullptr;
     if (!fog) return;
@@ -75,10 +83,22 @@ void WindowedLoop::capture(const std::filesystem::path& file, LoopResult& result
   if (!eng::writeScreenshot(file, int(size.x), int(size.y), result.error)) result.ok = false;
 }
 
+void WindowedLoop::checkGlErrors() {
+  ++framesOfScene_;
+  if (framesOfScene_ > kCheckedFramesPerScene && framesOfScene_ % kCheckEvery != 0) return;
+  const eng::Scene* scene = engine_.activeScene();
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", e);
+    engine_.log().error(std::string("GL error ") + code + " while drawing " + (scene ? scene->name() : "no scene"));
+  }
+}
+
 void WindowedLoop::noteFirstFrameOfScene(std::chrono::steady_clock::time_point startedAt) {
   const eng::Scene* scene = engine_.activeScene();
   if (!scene || scene == sceneShown_) return;
   sceneShown_ = scene;
+  framesOfScene_ = 0;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt);
   engine_.log().line("First frame of " + scene->name() + " shown " + std::to_string(ms.count()) + " ms after start");
 }
@@ -94,7 +114,7 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     auto start = Clock::now();
     if (window_->pumpEvents()) last = start = Clock::now();  // minimised time is not game time
     if (engine_.quitRequested()) break;
-    fitScreen();
+    if (limits.fitToWindow) fitScreen();
     if (beforeFrame && !beforeFrame()) {
       // The frame before was the last: draw it again for its screenshot, the one shown is swapped out.
       if (result.frames > 0 && !limits.screenshot.empty()) {
@@ -106,12 +126,14 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     double measured = first ? kFirstFrame : std::chrono::duration<double>(start - last).count();
     last = start;
     first = false;
-    engine_.frame(limits.fixedDt.value_or(measured));
+    double dt = limits.fixedDt.value_or(measured);
+    engine_.frame(limits.frameTime ? limits.frameTime(dt) : dt);
     ++result.frames;
     bool lastFrame = engine_.quitRequested() || (limits.frames && result.frames >= *limits.frames);
     if (lastFrame && !limits.screenshot.empty()) capture(limits.screenshot, result);
     window_->swap();
     noteFirstFrameOfScene(limits.startedAt);
+    checkGlErrors();
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     window_->holdFrameRate();
     if (onFrame) onFrame(workMs);

@@ -26,6 +26,11 @@ struct LoopLimits {
   std::filesystem::path screenshot;    // PNG of the last frame; empty: none
   // When the program started: the log tells how long after it each scene's first frame was shown.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+  // The time each frame runs on, from the fixed or measured one (a recording rounds it, a replay
+  // replaces it); none: as given.
+  std::function<double(double seconds)> frameTime;
+  // Lay the canvases out for the window's size; off when a replay sets the recorded sizes.
+  bool fitToWindow = true;
 };
 
 struct LoopResult {
@@ -77,8 +82,11 @@ class WindowedLoop {
   bool hidden_;
   bool attached_ = false;
   const void* sceneShown_ = nullptr;
+  std::int64_t framesOfScene_ = 0;
 
   void noteFirstFrameOfScene(std::chrono::steady_clock::time_point startedAt);
+  // Logs what the driver reports as wrong with the frame's GL calls.
+  void checkGlErrors();
 };
 
 }  // namespace app

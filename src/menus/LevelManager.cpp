@@ -1,10 +1,13 @@
 #include "menus/LevelManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ads/_AdsManager.h"
+#include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/UiSystem.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuSounds.h"
 
@@ -55,6 +58,7 @@ void LevelManager::enabled() {
     menu::setShown(replaceImage, k, false);
   }
   OnClickLevel(unLockCount);
+  firstShown_ = std::max(1, unLockCount);
   focusOnLevel(unLockCount);
   _AdsManager::HideNativeAds();
 }
@@ -102,6 +106,41 @@ void LevelManager::BackButton() {
   gameObject().setActive(false);
 }
 
-void LevelManager::_OnRight() { menuSound::button1(); }
+void LevelManager::_OnRight() {
+  menuSound::button1();
+  page(kPage);
+}
 
-void LevelManager::_OnLeft() { menuSound::button1(); }
+void LevelManager::_OnLeft() {
+  menuSound::button1();
+  page(-kPage);
+}
+
+// The last page starts where the final levels fill the list, so one press back always moves it.
+void LevelManager::page(int levels) {
+  const int last = std::max(1, static_cast<int>(level.size()) - kPage + 1);
+  firstShown_ = std::clamp(firstShown_ + levels, 1, last);
+  focusOnLevel(firstShown_);
+}
+
+void LevelManager::scrollBy(float position) {
+  eng::ScrollView* view = myScrollView.get();
+  if (!view || position == 0) return;
+  view->cancelFocus();
+  view->setHorizontalPosition(view->horizontalPosition() + position);
+  const int last = std::max(1, static_cast<int>(level.size()) - kPage + 1);
+  firstShown_ = 1 + static_cast<int>(std::lround(view->horizontalPosition() * static_cast<float>(last - 1)));
+}
+
+void LevelManager::update() {
+  const auto* input = engine().system<eng::Input>();
+  if (!input) return;
+  const int steps = std::max(1, static_cast<int>(level.size()) - kPage);
+  // A notch of the wheel reads 0.1; wheel up scrolls back toward level 1.
+  scrollBy(-input->axis("Mouse ScrollWheel") * 10 * kLevelsPerNotch / static_cast<float>(steps));
+  if (input->pointerHeld()) {
+    const auto* ui = engine().system<eng::UiSystem>();
+    const float canvasUnitsPerPixel = ui && ui->screenSize().x > 0 ? kCanvasWidth / ui->screenSize().x : 1;
+    scrollBy(-input->pointerDelta().x * canvasUnitsPerPixel / kDragRange);
+  }
+}

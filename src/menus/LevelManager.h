@@ -15,6 +15,13 @@ class LevelManager : public eng::Component {
   // The lock marks that opening the panel puts back before it uncovers the unlocked levels.
   static constexpr size_t kLockedOnOpen = 15;
   static constexpr float kFocusSpeed = 0.5f;
+  // Levels a press of < or > pages by: about what the list shows at once.
+  static constexpr int kPage = 5;
+  // The list's scrollable width in canvas units (content 4000 minus viewport 1100 of a 1280 wide
+  // canvas) for drags, and the levels a wheel notch moves by.
+  static constexpr float kDragRange = 2900;
+  static constexpr float kCanvasWidth = 1280;
+  static constexpr float kLevelsPerNotch = 1;
 
   eng::Ref<eng::GameObject> mainPanel;
   eng::Ref<eng::GameObject> loading;
@@ -27,6 +34,8 @@ class LevelManager : public eng::Component {
   int unLockCount = 0;
 
   void enabled() override;
+  // The wheel and a drag across the panel scroll the list.
+  void update() override;
 
   void OnClickLevel(int val);
   void NextButton();
@@ -38,4 +47,8 @@ class LevelManager : public eng::Component {
   int readUnlockedCount();
   bool isSelectable(int val) const;
   void focusOnLevel(int val);
+  void page(int levels);
+  void scrollBy(float position);
+
+  int firstShown_ = 1;  // the level the list was last paged or focused to
 };

@@ -1,7 +1,10 @@
 #include "menus/MenusTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "menus/KeyShortcut.h"
 #include "menus/LevelManager.h"
+#include "menus/MenuFocus.h"
+#include "menus/PanelSwitch.h"
 #include "menus/PlayerSelection.h"
 #include "menus/RewardScript.h"
 #include "menus/mmManager.h"
@@ -10,6 +13,9 @@
 
 void registerMenusTypes(eng::TypeRegistry& types) {
   types.add<mmManager>();
+  types.add<KeyShortcut>();
+  types.add<MenuFocus>();
+  types.add<PanelSwitch>();
   types.add<modeSelection>();
   types.add<LevelManager>();
   types.add<PlayerSelection>();

@@ -4,6 +4,8 @@
 #include "mission/AutoHide.h"
 #include "mission/FreeModeScript.h"
 #include "mission/GamePlayController.h"
+#include "mission/LevelFailWatch.h"
+#include "mission/TouchControls.h"
 #include "mission/UITextTypeWriter.h"
 #include "mission/pauseScript.h"
 
@@ -13,4 +15,6 @@ void registerMissionTypes(eng::TypeRegistry& types) {
   types.add<FreeModeScript>();
   types.add<GamePlayController>();
   types.add<AutoHide>();
+  types.add<TouchControls>();
+  types.add<LevelFailWatch>();
 }

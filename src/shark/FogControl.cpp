@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSystem.h"
 #include "shark/UnderWaterFog.h"
 #include "state/Constant.h"
 
@@ -55,6 +56,7 @@ void FogControl::showTrails(bool on) {
 }
 
 void FogControl::showUnderwaterEffects(bool on) {
+  if (auto* audio = engine().system<eng::AudioSystem>()) audio->setUnderwater(on);
   if (eng::GameObject* bubbles = bubbleParticle.get()) bubbles->setActive(on);
   if (eng::GameObject* first = gameObject().child(0)) first->setActive(on);
 }

@@ -1,7 +1,13 @@
 #include "shark/SharkController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
+#include "engine/store/Prefs.h"
+#include "state/ControlBindings.h"
+#include "state/PlayerSettings.h"
 
 namespace {
 
@@ -13,11 +19,29 @@ constexpr float kKeyboardTurnGain = 0.35f;
 constexpr float kPointerTurnBlend = 0.6f;
 constexpr float kMaxDive = 45;
 constexpr float kMaxClimb = 315;
+// The pointer's yaw gain is per frame of a 60 Hz display; scaling by the frame time keeps the same
+// input turning the same angle at any frame rate.
+constexpr float kGainFrameRate = 60;
+// The most a drag turns the body per physics step: the pointer's full turn rate.
+constexpr float kMouseTurnPerStep = 2.4f;
 
 bool outsideDeadZone(float v) { return v > kDeadZone || v < -kDeadZone; }
 
 float axisOf(const eng::Input* input, eng::AxisSource source, const char* name) {
   return input ? input->axis(source, name) : 0.f;
+}
+
+float moveTowards(float value, float target, float maxStep) {
+  if (std::fabs(target - value) <= maxStep) return target;
+  return value + (target > value ? maxStep : -maxStep);
+}
+
+// Keys and a pad stick, through the player's bindings: -1..1 from back/left to forward/right.
+float driveAxis(const eng::Engine& engine, const eng::Input* input, ControlAction negative, ControlAction positive,
+                const char* stickAxis) {
+  if (!input) return 0;
+  const float keys = ControlBindings::of(engine).axis(*input, negative, positive);
+  return eng::clamp(keys + input->axis(stickAxis), -1.f, 1.f);
 }
 
 }  // namespace
@@ -62,6 +86,9 @@ void SharkController::describe(eng::TypeBuilder<SharkController>& b) {
       .field("pitch", &SharkController::pitch)
       .field("roll", &SharkController::roll)
       .field("isSprint", &SharkController::isSprint)
+      .field("mouseTurnDegrees", &SharkController::mouseTurnDegrees)
+      .field("keyTurnEaseIn", &SharkController::keyTurnEaseIn)
+      .field("keyTurnStop", &SharkController::keyTurnStop)
       .op("MoveUp", &SharkController::MoveUp)
       .op("DoIdle", &SharkController::DoIdle)
       .op("DoIdleInTime", &SharkController::DoIdleInTime)
@@ -87,6 +114,8 @@ void SharkController::started() {
     sharkRb->setConstraints(eng::RigidbodyConstraints::FreezeRotationZ);
   }
   isSprint = false;
+  if (const auto* prefs = engine().system<eng::Prefs>())
+    mouseTurnDegrees *= prefs->getFloat(PlayerSettings::kMouseSensitivity, PlayerSettings::kDefaultSensitivity);
 }
 
 void SharkController::update() { AnimatorStateMachine(); }
@@ -103,10 +132,13 @@ void SharkController::AnimatorStateMachine() {
   const auto* input = engine().system<eng::Input>();
   const float dt = static_cast<float>(time().deltaTime());
   // While sprinting, `forward` keeps what the sprint control wrote.
-  if (!isSprint) forward = axisOf(input, eng::AxisSource::Touch, "Vertical") * kStickToForward;
+  if (!isSprint) {
+    const float drive = driveAxis(engine(), input, ControlAction::Back, ControlAction::Forward, "Vertical");
+    forward = eng::clamp(axisOf(input, eng::AxisSource::Touch, "Vertical") + drive, -1.f, 1.f) * kStickToForward;
+  }
   steer(input, dt);
   if (rollSpeed > 0 && sharkAnim) sharkAnim->setFloat("roll", roll);
-  isMoving = outsideDeadZone(forward) || outsideDeadZone(yaw) || outsideDeadZone(pitch);
+  isMoving = outsideDeadZone(forward) || outsideDeadZone(yaw) || outsideDeadZone(pitch) || mouseTurnOwed_ != 0;
   isRolling = rollSpeed > 0 && outsideDeadZone(roll);
   blendSpeeds(dt);
   if (!sharkAnim) return;
@@ -122,11 +154,16 @@ void SharkController::steer(const eng::Input* input, float dt) {
     if (sharkAnim) sharkAnim->setFloat("direction", yaw);
     return;
   }
+  const float frames = dt * kGainFrameRate;
+  const float drive = driveAxis(engine(), input, ControlAction::TurnLeft, ControlAction::TurnRight, "Horizontal");
   if (righMousePressedToRotate) {
-    if (input && input->pointerHeld()) {
+    if (drive != 0 || steeredByDrive_) {
+      steerByDrive(drive, dt);
+    } else if (input && input->pointerHeld()) {
       // Pitch comes from the up/down controls only; the pointer turns.
-      yaw = eng::clamp(yaw + axisOf(input, eng::AxisSource::Joystick, "Mouse X") * kPointerTurnGain, -1.f, 1.f);
+      yaw = eng::clamp(yaw + axisOf(input, eng::AxisSource::Joystick, "Mouse X") * kPointerTurnGain * frames, -1.f, 1.f);
       pitch = eng::clamp(pitch, -1.f, 1.f);
+      mouseTurnOwed_ += axisOf(input, eng::AxisSource::Engine, "Mouse X") * mouseTurnDegrees;
     } else {
       yaw = eng::lerp(yaw, 0.f, dt * rotateStopMultMouse);
       pitch = eng::lerp(pitch, 0.f, dt * rotateStopMultMouse);
@@ -138,6 +175,20 @@ void SharkController::steer(const eng::Input* input, float dt) {
   if (!sharkAnim) return;
   sharkAnim->setFloat("direction", yaw);
   sharkAnim->setFloat("pitch", pitch);
+}
+
+// Turn keys and a stick ask for a turn rate: the command eases in over keyTurnEaseIn and, let go,
+// falls to nothing within keyTurnStop instead of coasting as a released pointer does. The up/down
+// controls own the pitch meanwhile, so it is only kept in range.
+void SharkController::steerByDrive(float drive, float dt) {
+  if (drive != 0) {
+    steeredByDrive_ = true;
+    yaw = moveTowards(yaw, drive, dt / std::max(keyTurnEaseIn, 1e-3f));
+  } else {
+    yaw = moveTowards(yaw, 0, dt / std::max(keyTurnStop, 1e-3f));
+    steeredByDrive_ = yaw != 0;
+  }
+  pitch = eng::clamp(pitch, -1.f, 1.f);
 }
 
 // The shark eases into a sprint but drops out of it at once: the way back is not scaled by frame time,
@@ -175,8 +226,11 @@ void SharkController::Locomotion() {
 
 void SharkController::turnByPointer() {
   const eng::Quat current = sharkRb->rotation();
-  const eng::Vec3 asked =
-      eng::toEuler(current * eng::fromEuler({pitch * rotateShiftMultMouse, yaw * rotateShiftMultMouse, 0}));
+  // A drag turns by the angle it asks for, at most the full turn rate per step.
+  const float dragTurn = eng::clamp(mouseTurnOwed_, -kMouseTurnPerStep, kMouseTurnPerStep);
+  mouseTurnOwed_ -= dragTurn;
+  const eng::Vec3 asked = eng::toEuler(
+      current * eng::fromEuler({pitch * rotateShiftMultMouse, yaw * rotateShiftMultMouse + dragTurn / kPointerTurnBlend, 0}));
   eng::Quat next = eng::lerp(current, eng::fromEuler({asked.x, asked.y, 0}), kPointerTurnBlend);
   // The pitch limit works on the rotation the body is moved to: the move is applied in the simulation,
   // after this callback, so limiting the body's present rotation would come one step late and let the

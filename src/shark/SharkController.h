@@ -64,6 +64,12 @@ class SharkController : public eng::Component {
   float pitch = 0;
   float roll = 0;
   bool isSprint = false;
+  // Degrees a mouse drag turns per unit of the engine's "Mouse X" (a pixel is 0.1): with 3, a 100 px
+  // drag turns 30 degrees. The settings panel scales it.
+  float mouseTurnDegrees = 3;
+  // Seconds the turn keys (or a pad stick) take to reach a full turn, and to stop once let go.
+  float keyTurnEaseIn = 0.15f;
+  float keyTurnStop = 0.1f;
 
   void started() override;
   void update() override;
@@ -91,6 +97,7 @@ class SharkController : public eng::Component {
  private:
   void AnimatorStateMachine();
   void steer(const eng::Input* input, float dt);
+  void steerByDrive(float drive, float dt);
   void blendSpeeds(float dt);
   void AutoXZalign();
   void Locomotion();
@@ -99,4 +106,8 @@ class SharkController : public eng::Component {
   void absorb(const eng::Input* input);
   void setJawOpen(bool open);
   void setMouthOpen(bool open);
+
+  // Drag turns still owed to the body, in degrees; paid out in physics steps at the steering's top rate.
+  float mouseTurnOwed_ = 0;
+  bool steeredByDrive_ = false;
 };

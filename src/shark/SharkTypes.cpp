@@ -13,6 +13,7 @@
 #include "shark/JoystickMover.h"
 #include "shark/MeatDetector.h"
 #include "shark/PlayerStats.h"
+#include "shark/SetSharkModel.h"
 #include "shark/SetYPostionScript.h"
 #include "shark/SharkController.h"
 #include "shark/SharkMovement.h"
@@ -23,6 +24,7 @@
 
 void registerSharkTypes(eng::TypeRegistry& types) {
   types.add<SharkController>();
+  types.add<SetSharkModel>();
   types.add<PlayerStats>();
   types.add<BiteDectector>();
   types.add<BiteAttacker>();

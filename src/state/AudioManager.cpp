@@ -20,9 +20,9 @@ void AudioManager::describe(eng::TypeBuilder<AudioManager>& b) {
       .op("levelCompleteSound", &AudioManager::levelCompleteSound)
       .op("txtWriteeSound", &AudioManager::txtWriteeSound)
       .op("EnemyDeath", &AudioManager::EnemyDeath)
-      .op("OnBirtDieSound", &AudioManager::OnBirtDieSound)
-      .op("OnFemaleDieSound", &AudioManager::OnFemaleDieSound)
-      .op("OnMaleDieSound", &AudioManager::OnMaleDieSound)
+      .op("OnBirtDieSound", static_cast<void (AudioManager::*)()>(&AudioManager::OnBirtDieSound))
+      .op("OnFemaleDieSound", static_cast<void (AudioManager::*)()>(&AudioManager::OnFemaleDieSound))
+      .op("OnMaleDieSound", static_cast<void (AudioManager::*)()>(&AudioManager::OnMaleDieSound))
       .op("OnRingCollectSound", &AudioManager::OnRingCollectSound)
       .op("BottleBreakSound", &AudioManager::BottleBreakSound)
       .op("OnSplashSound", &AudioManager::OnSplashSound)
@@ -39,15 +39,20 @@ void AudioManager::started() {
   if (!_Instance) _Instance = this;
 }
 
-void AudioManager::playOnce(const eng::ClipRef& clip) {
+void AudioManager::playOnce(const eng::ClipRef& clip, const eng::Vec3* where) {
   if (clip.empty()) return;
-  if (auto* own = gameObject().getComponent<eng::AudioSource>()) own->playOneShot(clip);
+  auto* own = gameObject().getComponent<eng::AudioSource>();
+  if (!own) return;
+  if (where)
+    own->playOneShotAt(clip, *where);
+  else
+    own->playOneShot(clip);
 }
 
-void AudioManager::playRandom(const std::vector<eng::ClipRef>& clips) {
+void AudioManager::playRandom(const std::vector<eng::ClipRef>& clips, const eng::Vec3* where) {
   if (clips.empty()) return;
   int index = random().range(0, static_cast<int>(clips.size()));
-  playOnce(clips[static_cast<std::size_t>(index)]);
+  playOnce(clips[static_cast<std::size_t>(index)], where);
 }
 
 void AudioManager::buttonSound() { playOnce(ButtonClick); }

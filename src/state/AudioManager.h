@@ -48,10 +48,15 @@ class AudioManager : public eng::Component {
   void OnBirtDieSound();
   void OnFemaleDieSound();
   void OnMaleDieSound();
+  // The same cries, heard from where the victim was.
+  void OnBirtDieSound(eng::Vec3 where) { playOnce(birdDiedClip, &where); }
+  void OnFemaleDieSound(eng::Vec3 where) { playRandom(femaleDieClip, &where); }
+  void OnMaleDieSound(eng::Vec3 where) { playRandom(maleDieClip, &where); }
   void OnRingCollectSound();
   void BottleBreakSound();
   void OnSplashSound();
   void OnHuntingFishSound(const eng::ClipRef& clip);
+  void OnHuntingFishSound(const eng::ClipRef& clip, eng::Vec3 where) { playOnce(clip, &where); }
   // The scene-bindable form; plays nothing.
   void OnHuntingFishSound() {}
 
@@ -59,7 +64,8 @@ class AudioManager : public eng::Component {
   void stopBgMusic();
 
  private:
-  void playOnce(const eng::ClipRef& clip);
-  void playRandom(const std::vector<eng::ClipRef>& clips);
+  // Centred, or from `where` in the world when given.
+  void playOnce(const eng::ClipRef& clip, const eng::Vec3* where = nullptr);
+  void playRandom(const std::vector<eng::ClipRef>& clips, const eng::Vec3* where = nullptr);
   void setSourceObjectActive(std::size_t index, bool active);
 };

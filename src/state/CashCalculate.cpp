@@ -38,7 +38,10 @@ int CashCalculate::GetCash(const eng::Engine& engine) {
   return prefs ? GetCash(*prefs) : kStartingCash;
 }
 
-void CashCalculate::SetCash(eng::Prefs& prefs, int amount) { prefs.setInt(kCashKey, amount); }
+void CashCalculate::SetCash(eng::Prefs& prefs, int amount) {
+  prefs.setInt(kCashKey, amount);
+  ++balanceWrites_;
+}
 
 void CashCalculate::SetCash(eng::Engine& engine, int amount) {
   if (eng::Prefs* prefs = engine.system<eng::Prefs>()) SetCash(*prefs, amount);
@@ -74,6 +77,7 @@ void CashCalculate::show(int figure) {
 void CashCalculate::started() {
   isAddCash = false;
   isMinusCash = false;
+  shownWrites_ = balanceWrites_;
   show(GetCash(engine()));
 }
 
@@ -99,6 +103,8 @@ void CashCalculate::update() {
       finishCount();
     }
   }
-  if (showingCount_ && !counting) show(GetCash(engine()));
+  const bool written = shownWrites_ != balanceWrites_;
+  if ((showingCount_ || written) && !(isAddCash || isMinusCash)) show(GetCash(engine()));
+  if (!counting) shownWrites_ = balanceWrites_;
   showingCount_ = isAddCash || isMinusCash;
 }

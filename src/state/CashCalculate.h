@@ -45,4 +45,8 @@ class CashCalculate : public eng::Component {
   // This label showed an in-between figure last frame: when another label ends the count, it must
   // still settle on the balance.
   bool showingCount_ = false;
+  // Every write of the balance bumps this, so that labels not counting (a rewarded video sets the
+  // balance without a count) show the stored figure again.
+  static inline unsigned balanceWrites_ = 0;
+  unsigned shownWrites_ = 0;
 };

@@ -14,7 +14,7 @@ void CollectCoinBags::triggerEnter(eng::Component& otherCollider) {
   if (!head.compareTag("FishFront") || collected_) return;
   collected_ = true;
   eng::GameObject& self = gameObject();
-  world::playClip(coinSoundClip);
+  world::playClip(coinSoundClip, transform().position());
   world::disableFirst<eng::BoxCollider>(self);
   world::showScorePopup("+10");
   world::hideChildren(self, {0, 1, 2});

@@ -38,13 +38,13 @@ void EdibleHuman::countKill() {
   AudioManager* sound = AudioManager::_Instance.get();
   const eng::GameObject& self = gameObject();
   if (self.compareTag("Man")) {
-    if (sound) sound->OnMaleDieSound();
+    if (sound) sound->OnMaleDieSound(self.transform().position());
     ++Constant::currentHumanKill;
   } else if (self.compareTag("Girl")) {
-    if (sound) sound->OnFemaleDieSound();
+    if (sound) sound->OnFemaleDieSound(self.transform().position());
     ++Constant::currentHumanKill;
   } else if (self.compareTag("Bird")) {
-    if (sound) sound->OnBirtDieSound();
+    if (sound) sound->OnBirtDieSound(self.transform().position());
     ++Constant::currentBirdKill;
   }
 }

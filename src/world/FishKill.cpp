@@ -13,7 +13,7 @@ void FishKill::triggerEnter(eng::Component& otherCollider) {
   if (!otherCollider.gameObject().compareTag("FishFront") || eaten_) return;
   eaten_ = true;
   eng::GameObject& self = gameObject();
-  world::playClip(dieSound);
+  world::playClip(dieSound, transform().position());
   world::disableFirst<eng::CapsuleCollider>(self);
   world::hideChildren(self, {0});
   ++Constant::currentFishesEat;

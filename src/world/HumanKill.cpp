@@ -14,7 +14,7 @@ void HumanKill::triggerEnter(eng::Component& otherCollider) {
   if (!head.compareTag("FishFront") || killed_) return;
   killed_ = true;
   eng::GameObject& self = gameObject();
-  world::playClip(dieSound);
+  world::playClip(dieSound, transform().position());
   world::disableFirst<eng::CapsuleCollider>(self);
   world::vibrate(engine());
   if (self.name() == "ScubaDiver")

@@ -17,7 +17,7 @@ void RingCollection::triggerEnter(eng::Component& otherCollider) {
   if (!head.compareTag("FishFront") || collected_) return;
   collected_ = true;
   eng::GameObject& self = gameObject();
-  world::playClip(clip);
+  world::playClip(clip, transform().position());
   world::disableFirst<eng::BoxCollider>(self);
   world::disableFirst<eng::MeshRenderer>(self);
   world::hideChildren(self, {0, 1, 2});

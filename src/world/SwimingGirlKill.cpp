@@ -15,7 +15,7 @@ void SwimingGirlKill::triggerEnter(eng::Component& otherCollider) {
   if (!head.compareTag("FishFront") || killed_) return;
   killed_ = true;
   eng::GameObject& self = gameObject();
-  world::playClip(dieSound);
+  world::playClip(dieSound, transform().position());
   if (auto* capsule = self.getComponentInChildren<eng::CapsuleCollider>()) capsule->setEnabled(false);
   world::vibrate(engine());
   if (skin) skin->setActive(false);

@@ -20,8 +20,8 @@ void vibrate(eng::Engine& engine) {
   if (auto* device = engine.system<eng::DeviceServices>()) device->vibrate();
 }
 
-void playClip(const eng::ClipRef& clip) {
-  if (AudioManager* sound = AudioManager::_Instance.get()) sound->OnHuntingFishSound(clip);
+void playClip(const eng::ClipRef& clip, eng::Vec3 where) {
+  if (AudioManager* sound = AudioManager::_Instance.get()) sound->OnHuntingFishSound(clip, where);
 }
 
 void playEffect(eng::GameObject* effect) {

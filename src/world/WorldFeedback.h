@@ -14,8 +14,8 @@ namespace world {
 void showScorePopup(const std::string& text);
 // A short buzz of the device.
 void vibrate(eng::Engine& engine);
-// A clip played once through the scene's sound manager; an empty clip plays nothing.
-void playClip(const eng::ClipRef& clip);
+// A clip played once through the scene's sound manager, heard from `where`; an empty clip plays nothing.
+void playClip(const eng::ClipRef& clip, eng::Vec3 where);
 // Starts the particle effect on `effect`, if it has one.
 void playEffect(eng::GameObject* effect);
 // A copy of an effect template at a world pose, removed again after `lifetime` seconds.

@@ -19,6 +19,7 @@
 #include "world/ParticleAutoDestruction.h"
 #include "world/RingCalaculate.h"
 #include "world/RingCollection.h"
+#include "world/StrikePopup.h"
 #include "world/SwimingGirlKill.h"
 #include "world/WaypointController.h"
 #include "world/WoodenChestOpen.h"
@@ -30,6 +31,7 @@ void registerWorldTypes(eng::TypeRegistry& types) {
   types.add<ColliderWithShark>();
   types.add<Destructible>();
   types.add<DemagePopup>();
+  types.add<StrikePopup>();
   types.add<Level4Script>();
   types.add<WaypointController>();
   types.add<ParticleAutoDestruction>();

@@ -9,7 +9,7 @@ void baloonScript::describe(eng::TypeBuilder<baloonScript>& b) {
 
 void baloonScript::triggerEnter(eng::Component& otherCollider) {
   if (!otherCollider.gameObject().compareTag("MeatDetector")) return;
-  world::playClip(clip);
+  world::playClip(clip, transform().position());
   world::disableFirst<eng::Collider>(gameObject());
   if (rb) {
     // Freed first: a kinematic body would ignore the launch and only drop.

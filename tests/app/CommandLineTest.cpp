@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "RunProgram.h"
 
@@ -9,14 +12,41 @@ using apptest::runGame;
 
 namespace {
 
-TEST(CommandLineTest, HelpAndVersionPrintToStdoutAndSucceed) {
+TEST(CommandLineTest, HelpFitsATerminalAndVersionIsTheProjectsOwn) {
   auto dir = freshDir("help");
   auto help = runGame({"--help"}, dir);
   EXPECT_EQ(help.code, 0);
-  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  for (const char* option : {"--headless", "--record FILE", "--replay FILE", "--gles", "--version"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   auto version = runGame({"--version"}, dir);
   EXPECT_EQ(version.code, 0);
-  EXPECT_EQ(version.out.rfind("sharkgame ", 0), 0u);
+  EXPECT_EQ(version.out, std::string("sharkgame ") + SHARK_VERSION + "\n");
+}
+
+TEST(CommandLineTest, EachSessionLogsToTheStateFolderKeepingTheLastFive) {
+  auto dir = freshDir("sessionlogs");
+  auto logs = dir / "state/sharkgame";
+  auto sessionLogs = [&] {
+    std::vector<std::filesystem::path> found;
+    if (std::filesystem::exists(logs))
+      for (const auto& e : std::filesystem::directory_iterator(logs)) found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  for (int run = 0; run < 6; ++run) {
+    auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "2"}, dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+  }
+  auto kept = sessionLogs();
+  ASSERT_EQ(kept.size(), 5u);
+  EXPECT_NE(apptest::slurp(kept.back()).find(std::string("sharkgame ") + SHARK_VERSION + ", assets in "), std::string::npos) << apptest::slurp(kept.back());
+
+  auto own = dir / "own.log";
+  ASSERT_EQ(runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "2", "--log", own.string()}, dir).code, 0);
+  EXPECT_EQ(sessionLogs(), kept) << "--log takes the place of the session log";
+  EXPECT_FALSE(apptest::slurp(own).empty());
 }
 
 TEST(CommandLineTest, BadArgumentsPrintOneLineAndExitTwo) {

@@ -4,17 +4,8 @@
 #include <string>
 
 #include "RunProgram.h"
-#include "ads/AdsUnitClass.h"
-#include "app/BuildList.h"
-#include "app/EngineSystems.h"
-#include "app/GameTypes.h"
-#include "engine/ads/AdsSandbox.h"
-#include "engine/core/Core.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/store/Prefs.h"
+#include "ShippedGame.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "menus/UserPreferences.h"
 
 using apptest::freshDir;
 using apptest::runGame;
@@ -39,44 +30,7 @@ TEST(MenuScenesTest, EachMenuSceneLoadsAndRunsHeadless) {
 }
 
 // The game's own engine set-up and shipped scenes, pressed through by button name as a player would.
-class MenuPath : public ::testing::Test {
- protected:
-  static constexpr double kFrame = 0.02;
-
-  void SetUp() override {
-    const auto assets = std::filesystem::path(SHARK_TEST_DIR) / ".." / "assets";
-    dir_ = freshDir("menu-path");
-    engine_.log().setStderr(false);
-    engine_.log().startCapture();
-    std::filesystem::create_directories(dir_ / "data");
-    engine_.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir_ / "data/prefs.db", nullptr), engine_.log()));
-    app::addEngineSystems(engine_, {dir_ / "data", assets, ""});
-    app::registerGameTypes(engine_.types());
-    std::string error;
-    eng::AdsSandbox::install(engine_);
-    ASSERT_TRUE(AdsUnitClass::load(assets / "config/ads_units.json", error)) << error;
-    ASSERT_TRUE(UserPreferences::load(assets / "config/links.json", error)) << error;
-    loader_ = std::make_unique<eng::SceneLoader>(engine_, assets);
-    engine_.scenes().setBuildList(app::buildList());
-    loader_->install(engine_.scenes());
-    engine_.date().setOverride({2026, 12, 30});
-  }
-  void TearDown() override { loader_.reset(); }
-
-  std::string scene() { return engine_.activeScene() ? engine_.activeScene()->name() : ""; }
-  void seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s / kFrame); ++i) engine_.frame(kFrame);
-  }
-  bool press(const std::string& path) { return engine_.system<eng::UiSystem>()->click(path); }
-  bool shown(const std::string& path) {
-    eng::GameObject* o = engine_.activeScene()->find(path);
-    return o && o->activeInHierarchy();
-  }
-
-  std::filesystem::path dir_;
-  eng::Engine engine_;
-  std::unique_ptr<eng::SceneLoader> loader_;
-};
+class MenuPath : public apptest::ShippedGame {};
 
 TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   engine_.scenes().loadNow("MainMenu");
@@ -112,8 +66,8 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   EXPECT_TRUE(shown("/Canvas/HuntingLevels/List/Content/Level2/Lock"));
   ASSERT_TRUE(press("/Canvas/HuntingLevels/Next"));
   seconds(0.5);
-  EXPECT_TRUE(shown("/Canvas/Loading")) << "the level's loading panel opens on the way into play";
-  seconds(3);
+  EXPECT_TRUE(shown("/Canvas/LevelLoading")) << "the level's loading panel opens on the way into play";
+  seconds(4);
   EXPECT_EQ(scene(), "Level1");
   for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
 }

@@ -43,7 +43,14 @@ inline Result runGame(const std::vector<std::string>& args, const std::filesyste
   argv.push_back(nullptr);
   pid_t pid = 0;
   Result r;
-  if (posix_spawn(&pid, SHARKGAME_EXE, &fa, nullptr, argv.data(), environ) == 0) {
+  // Session logs go to the scratch folder, not the home of whoever runs the tests.
+  std::vector<std::string> env{"XDG_STATE_HOME=" + std::filesystem::absolute(scratch / "state").string()};
+  for (char** e = environ; *e; ++e)
+    if (!std::string(*e).starts_with("XDG_STATE_HOME=")) env.push_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  if (posix_spawn(&pid, SHARKGAME_EXE, &fa, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -11,6 +11,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -33,6 +34,7 @@ class RideCameraTest : public ::testing::Test {
     eng::registerPhysicsTypes(engine.types());
     eng::registerAnimTypes(engine.types());
     eng::registerRenderTypes(engine.types());
+    eng::registerAudioTypes(engine.types());
     registerSharkTypes(engine.types());
     Constant::fishSpeed = 0;
     Constant::isFireStart = false;

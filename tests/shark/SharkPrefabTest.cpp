@@ -93,12 +93,49 @@ TEST_F(SharkPrefabTest, AnimatorKnowsEveryParameterTheSharkUses) {
     EXPECT_GE(anim.controller.stateIndex(s), 0) << s;
 }
 
-TEST_F(SharkPrefabTest, ModelIsBuiltFromPrimitives) {
+TEST_F(SharkPrefabTest, ModelPartsDrawTheSharkModelFile) {
   const auto meshes = child("Model").getComponentsInChildren<MeshRenderer>(true);
-  EXPECT_GE(meshes.size(), 8u);
-  std::set<PrimitiveKind> kinds;
-  for (const auto* m : meshes) kinds.insert(m->primitive());
-  EXPECT_TRUE(kinds.count(PrimitiveKind::Capsule) && kinds.count(PrimitiveKind::Box) && kinds.count(PrimitiveKind::Cone));
+  EXPECT_GE(meshes.size(), 16u);
+  for (const auto* m : meshes) {
+    EXPECT_EQ(m->model(), "models/shark1.glb") << m->gameObject().name();
+    EXPECT_EQ(m->mesh(), m->gameObject().name()) << "each part draws the mesh of its own name";
+  }
+}
+
+TEST_F(SharkPrefabTest, TailBeatsFasterAtSpeedAndTheJawOpensOnABite) {
+  GameObject& tail = child("Model/Tail");
+  GameObject& jaw = child("Model/LowerJaw");
+  // How often the tail crosses the body's line over a few seconds of swimming.
+  auto tailBeats = [&](bool sprint) {
+    shark->isSprint = sprint;
+    int crossings = 0;
+    float last = 0;
+    for (int i = 0; i < 200; ++i) {
+      frames(1);
+      float yaw = tail.transform().localEulerAngles().y;
+      float signedYaw = yaw > 180 ? yaw - 360 : yaw;
+      if (i > 50 && (signedYaw > 0) != (last > 0)) ++crossings;
+      last = signedYaw;
+    }
+    return crossings;
+  };
+  frames(1);
+  input->setAxis(AxisSource::Touch, "Vertical", 1);
+  int cruising = tailBeats(false);
+  int sprinting = tailBeats(true);
+  EXPECT_GE(cruising, 4);
+  EXPECT_GT(sprinting, cruising * 3 / 2) << "the swim clip runs on the animator's speed";
+  shark->isSprint = false;
+  EXPECT_LT(jaw.transform().localEulerAngles().x, 1.0f);
+  shark->attackAnimation = 0;
+  shark->Attacking();
+  float widest = 0;
+  for (int i = 0; i < 25; ++i) {
+    frames(1);
+    float x = jaw.transform().localEulerAngles().x;
+    widest = std::max(widest, x > 180 ? 0.0f : x);
+  }
+  EXPECT_GT(widest, 20.0f) << "the bite clip opens the jaw";
 }
 
 // Broken clip paths, events without a receiver and unknown parameters all show up in the log.

@@ -185,3 +185,19 @@ TEST_F(CashCalculateTest, ABalanceAtTheTopOfTheRangeStaysThereInsteadOfWrappingA
 }
 
 }  // namespace
+
+namespace {
+
+// A rewarded video stores its reward without a count: the label shown next to it must still follow.
+TEST_F(CashCalculateTest, ALabelShowsTheStoredBalanceAfterAWriteWithoutACount) {
+  openWallet(1664);
+  ASSERT_EQ(text("/Canvas/Wallet"), "$1664");
+  CashCalculate::SetCash(*engine_, 1764);
+  frames(1);
+  EXPECT_EQ(text("/Canvas/Wallet"), "$1764");
+  CashCalculate::AddCash(*engine_, 323);
+  countFrames();
+  EXPECT_EQ(text("/Canvas/Wallet"), "$2087") << "a credit still ends on the stored balance";
+}
+
+}  // namespace

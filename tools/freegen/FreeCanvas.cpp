@@ -23,15 +23,17 @@ Json hudPanel() {
   Json hud = panel("MainPanel", true);
   hud["components"][1]["fields"]["color"] = "#00000000";
   addChild(hud, label("Title", {"top", 0, -60, 600, 60}, "Free Mode", 44, "center"));
-  addChild(hud, button("PauseButton", {"topRight", -80, -80, 110, 110}, "II", scriptCall("OnPause")));
+  addChild(hud, levelgen::pauseButton(kScriptPath, scriptCall("OnPause")));
+  addComponent(hud, levelgen::touchControls(std::string(kHudPath) + "/Controls"));
   addChild(hud, sharkControls(kScriptPath));
   return hud;
 }
 
 Json pausePanel() {
   Json p = panel("PausePanel");
+  addComponent(p, component("MenuFocus"));
   addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72, "center"));
-  addChild(p, button("ResumeButton", {"center", 0, 140, 420, 120}, "Resume", scriptCall("OnResume")));
+  addChild(p, levelgen::resumeButton(kScriptPath, scriptCall("OnResume")));
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", scriptCall("onRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", scriptCall("OnMainMenu")));
   return p;

@@ -4,6 +4,7 @@
 
 #include "FreeCanvas.h"
 #include "FreePrey.h"
+#include "FreeScenery.h"
 
 namespace freegen {
 namespace {
@@ -25,6 +26,7 @@ Json freeModeController() {
                                                {"mainPanel", kHudPath},
                                                {"pausePane", kPausePath}}));
   addComponent(o, component("InputControl", {{"sharkControl", "/Player"}}));
+  addComponent(o, component("pauseScript", {{"pPanel", kPausePath}}));
   return o;
 }
 
@@ -62,6 +64,7 @@ Json buildFreeModeScene() {
   objects.push_back(sharkCameraRig({303, 93, -70}));
   objects.push_back(buildFreeCanvas());
   objects.push_back(buildPrey());
+  objects.push_back(buildScenery());
   return Json{{"name", "FreeMode"}, {"objects", std::move(objects)}};
 }
 

@@ -36,10 +36,11 @@ Json route(Json& holder, const std::vector<V3>& points) {
   return refs;
 }
 
-// Men and women spread along the beach; each swims toward the shore and back out.
+// Men and women spread along the beach, swimming, on tubes and on a jet ski; each heads for the shore
+// and back out.
 void addSwimmers(Json& group) {
-  const char* prefabs[] = {"swimmer_male",          "swimmer_female_swimming", "swimmer_male_swimming",
-                           "swimmer_female",        "swimmer_male",            "swimmer_female_swimming"};
+  const char* prefabs[] = {"swimmer_male",       "swimmer_female_swimming", "tube_rider_male",
+                           "jetski_rider_female", "tube_swimmer_male",       "swimmer_female_swimming_top"};
   for (int i = 0; i < 6; ++i) {
     const std::string name = "Swimmer" + std::to_string(i);
     const V3 start{kOrigin.x - 60 + 24.0f * i, kWaterLine - 0.4f, 10.0f + 12 * (i % 3)};

@@ -25,7 +25,8 @@ Json hudPanel() {
     addChild(row, std::move(caption));
   }
   addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
-  addChild(hud, button("PauseButton", {"topRight", -80, -80, 110, 110}, "II", missionCall("OnPause")));
+  addChild(hud, pauseButton(kMission, missionCall("OnPause")));
+  addComponent(hud, touchControls("/Canvas/MainPanel/Controls"));
   Json& controls = addChild(hud, sharkControls(kMission));
   addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
   return hud;
@@ -33,6 +34,7 @@ Json hudPanel() {
 
 Json objectivePanel() {
   Json p = panel("ObjectivePanel");
+  addComponent(p, component("MenuFocus"));
   Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1100, 500}, "", 40, "center"));
   addComponent(briefing, component("UITextTypeWriter"));
   addChild(p, button("OkButton", {"bottom", 0, 160, 300, 120}, "OK", missionCall("OKButton")));
@@ -41,15 +43,18 @@ Json objectivePanel() {
 
 Json pausePanel() {
   Json p = panel("PausePanel");
+  addComponent(p, component("MenuFocus"));
   addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72, "center"));
-  addChild(p, button("ResumeButton", {"center", 0, 140, 420, 120}, "Resume", missionCall("OnResume")));
-  addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", missionCall("OnRestart")));
+  addChild(p, resumeButton(kMission, missionCall("OnResume")));
+  // Reloaded at once: the loading panel's steps would stand still at the paused time scale.
+  addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", call(kMission, "pauseScript", "_OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
   return p;
 }
 
 Json failPanel() {
   Json p = panel("FailPanel");
+  addComponent(p, component("MenuFocus"));
   addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Level Failed", 72, "center"));
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", missionCall("OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
@@ -58,6 +63,7 @@ Json failPanel() {
 
 Json completePanel() {
   Json p = panel("CompletePanel");
+  addComponent(p, component("MenuFocus"));
   addChild(p, label("Title", {"top", 0, -160, 900, 120}, "Level Complete", 72, "center"));
   const char* rows[][2] = {{"LevelScore", "Level score"}, {"DamageScore", "Damage score"}, {"TotalScore", "Total"}};
   for (int i = 0; i < 3; ++i) {
@@ -123,6 +129,7 @@ Json newSharkPanel() {
   addChild(success, std::move(frame));
 
   Json p = panel("NewSharkPanel");
+  addComponent(p, component("MenuFocus"));
   addChild(p, std::move(offer));
   addChild(p, std::move(success));
   addComponent(p, component("NewSharkUnlock", {{"shark", sharkRefs},
@@ -135,6 +142,7 @@ Json newSharkPanel() {
 Json rateUsPanel() {
   const std::string self = "/Canvas/RateUsPanel";
   Json p = panel("RateUsPanel");
+  addComponent(p, component("MenuFocus"));
   addComponent(p, component("RateUsScript"));
   addChild(p, label("Question", {"center", 0, 160, 1000, 120}, "Enjoying the hunt? Rate us!", 56));
   addChild(p, button("RateButton", {"center", -440, -80, 360, 120}, "Rate", call(self, "RateUsScript", "Rate")));

@@ -2,6 +2,7 @@
 
 #include "Hud.h"
 #include "LevelGroups.h"
+#include "ScreenExtras.h"
 
 namespace levelgen {
 namespace {
@@ -86,7 +87,11 @@ Json gameManager(const LevelSet& hunting, const LevelSet& fun) {
                              {"UIObj", pathList({controls + "/UpDownControls", controls + "/SprintButton",
                                                  controls + "/SurfaceHint"})},
                              {"waterCollider", "/WaterCollider"}}));
-  addComponent(o, component("InputControl", {{"sharkControl", "/Player"}}));
+  addComponent(o, component("InputControl", {{"sharkControl", "/Player"},
+                                            {"upDownControls", controls + "/UpDownControls"},
+                                            {"sprintControl", controls + "/SprintButton"}}));
+  addComponent(o, component("pauseScript", {{"pPanel", "/Canvas/PausePanel"}}));
+  addComponent(o, component("LevelFailWatch", {{"player", "/Player"}}));
   return o;
 }
 
@@ -100,9 +105,10 @@ Json buildLevel1Scene() {
   objects.push_back(audioManager());
   objects.push_back(coinSound());
   objects.push_back(player());
-  objects.push_back(sharkCameraRig({134, 93, -70}));
+  Json& camera = objects.emplace_back(sharkCameraRig({134, 93, -70}));
+  addCameraFade(camera);
   objects.push_back(waterCollider());
-  objects.push_back(buildCanvas());
+  addScreenExtras(objects.emplace_back(buildCanvas()));
   objects.push_back(std::move(hunting.groups));
   objects.push_back(std::move(hunting.spawnPoints));
   objects.push_back(std::move(fun.groups));

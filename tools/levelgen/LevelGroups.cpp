@@ -3,18 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "LevelDressing.h"
+#include "LevelGeometry.h"
 #include "state/Constant.h"
 
 namespace levelgen {
 namespace {
 
-// Where LevelController copies the environments in, and the heights that follow from their geometry:
-// the sea surface of the surface environment and the open water between ceiling and floor of the deep.
-constexpr V3 kSurfaceOrigin{134, 89, 0};
-constexpr V3 kDeepOrigin{303, 96, 0};
-constexpr float kWaterLine = 90;
-constexpr float kDeepTop = 86, kDeepBottom = 56;
-constexpr float kBeachZ = 140;  // the shore starts here
 constexpr int kSpares = 1;      // a level never runs out of targets when one is lost off screen
 
 V3 spawnFor(bool deep) { return deep ? V3{kDeepOrigin.x, 76, -70} : V3{kSurfaceOrigin.x, kWaterLine - 0.5f, -60}; }
@@ -35,36 +30,60 @@ Json route(const std::string& holderPath, Json& holder, const std::vector<V3>& p
   return refs;
 }
 
+// How a moving swimmer crosses the water: prefab name around the sex, and its speed.
+struct Style {
+  const char* prefix;
+  const char* suffix;
+  float speed;
+};
+constexpr Style kStyles[] = {{"swimmer_", "", 0.8f},           {"swimmer_", "_swimming", 0.8f},
+                             {"tube_swimmer_", "", 0.6f},      {"swimmer_", "_swimming_top", 0.8f},
+                             {"jetski_rider_", "", 2.5f},      {"swimmer_", "_swimming_inside", 0.8f},
+                             {"tube_rider_", "", 0.6f}};
+constexpr int kStyleCount = sizeof kStyles / sizeof kStyles[0];
+
 class GroupFiller {
  public:
-  GroupFiller(std::string path, Json& group, bool deep) : path_(std::move(path)), group_(group), deep_(deep) {}
+  GroupFiller(std::string path, Json& group, int level, bool deep)
+      : path_(std::move(path)), group_(group), level_(level), deep_(deep) {}
 
   // Swimmers in a row off the beach, men and women in turn; each swims to the shore and back. Away from
-  // the first level every third one keeps still in a pose of its own (waving, floating, drowning).
+  // the first level they swim in every style, on tubes and jet skis, and every third one keeps still in
+  // a pose of its own.
   void swimmers(int count, bool toBeach) {
-    static constexpr const char* kPoses[] = {"waving", "idle", "drowning"};
+    static constexpr const char* kStill[] = {"_waving", "_idle", "_drowning", "_shivering", "_sitting"};
+    Json escapees = Json::array();
     for (int i = 0; i < count; ++i) {
       const std::string name = "Swimmer" + std::to_string(i);
       const std::string sex = i % 2 ? "female" : "male";
       const V3 start{kSurfaceOrigin.x - 40 + 80.0f * i / std::max(1, count - 1), kWaterLine - 0.4f,
                      toBeach ? 40.0f + 6 * (i % 2) : 10.0f + 25 * (i % 3)};
       if (!toBeach && i % 3 == 2) {
-        Json still = prefab("swimmer_" + sex + "_" + kPoses[(i / 3) % 3], name, start);
+        Json still = prefab("swimmer_" + sex + kStill[(i / 3 + level_) % 5], name, start);
         still["rotation"] = vec({0, 45.0f * i, 0});
         addComponent(still, marker("#ff4040"));
         addChild(group_, std::move(still));
         continue;
       }
-      Json s = prefab("swimmer_" + sex, name, start);
+      const Style style = toBeach ? Style{"swimmer_", "", 1.2f} : kStyles[(i + i / 3 + level_) % kStyleCount];
+      Json s = prefab(style.prefix + sex + style.suffix, name, start);
       s["rotation"] = vec({0, toBeach ? 0.0f : 90.0f * (i % 4), 0});
       Json routeHolder = object(name + "Route");
       const V3 far = toBeach ? V3{start.x, start.y, kBeachZ - 8} : offset(start, 12, 0, 0);
-      Json refs = route(path_ + "/" + name + "Route", routeHolder, {far, start});
-      addComponent(s, component("WaypointController", {{"waypoints", refs}, {"movementSpeed", toBeach ? 1.2f : 0.8f}}));
+      // A mover starts on its first waypoint: beach-bound swimmers set out from the sea.
+      Json refs = route(path_ + "/" + name + "Route", routeHolder, toBeach ? std::vector<V3>{start, far} : std::vector<V3>{far, start});
+      addComponent(s, component("WaypointController", {{"waypoints", refs}, {"movementSpeed", style.speed}}));
       addComponent(s, marker("#ff4040"));
       addChild(group_, std::move(routeHolder));
       addChild(group_, std::move(s));
+      if (toBeach) escapees.push_back(path_ + "/" + name);
     }
+    if (!escapees.empty()) escapeWatch(std::move(escapees));
+  }
+
+  // Swimmers that reach the shore uneaten are gone; too many gone and the level is lost.
+  void escapeWatch(Json escapees) {
+    addComponent(group_, component("LevelFailWatch", {{"escapees", std::move(escapees)}, {"escapeLine", kBeachZ - 9}}));
   }
 
   // Divers hovering over the deep floor on short loops; the shark eats them like swimmers.
@@ -155,6 +174,7 @@ class GroupFiller {
  private:
   std::string path_;
   Json& group_;
+  int level_;  // each level starts the styles and poses at a different one
   bool deep_;
 };
 
@@ -167,7 +187,8 @@ std::string twoDigits(int level) {
 }
 
 LevelSet makeSet(const std::string& groupsRoot, const std::string& spawnRoot, const std::string& prefix,
-                 bool (*deepLevel)(int), void (*fill)(GroupFiller&, int level, bool deep)) {
+                 bool (*deepLevel)(int), void (*fill)(GroupFiller&, int level, bool deep),
+                 void (*dress)(WorldObjects&, int level, bool deep)) {
   LevelSet set{object(groupsRoot), object(spawnRoot), {}, {}};
   for (int level = 1; level <= Constant::kLevels; ++level) {
     const bool deep = deepLevel(level);
@@ -175,8 +196,10 @@ LevelSet makeSet(const std::string& groupsRoot, const std::string& spawnRoot, co
     const std::string path = "/" + groupsRoot + "/" + name;
     Json group = object(name);
     group["active"] = false;
-    GroupFiller filler(path, group, deep);
+    GroupFiller filler(path, group, level, deep);
     fill(filler, level, deep);
+    WorldObjects extras(path, group);
+    dress(extras, level, deep);
     addChild(set.groups, std::move(group));
     set.groupPaths.push_back(path);
 
@@ -207,11 +230,12 @@ void fillFun(GroupFiller& g, int level, bool) { g.rings(withSpares(Constant::rin
 }  // namespace
 
 LevelSet buildHuntingLevels() {
-  return makeSet("HuntingLevels", "HuntingSpawnPoints", "HuntLevel", &Constant::isDeepSeaHunting, &fillHunting);
+  return makeSet("HuntingLevels", "HuntingSpawnPoints", "HuntLevel", &Constant::isDeepSeaHunting, &fillHunting,
+                 &dressHuntingLevel);
 }
 
 LevelSet buildFunLevels() {
-  return makeSet("FunLevels", "FunSpawnPoints", "FunLevel", &Constant::isDeepSeaFun, &fillFun);
+  return makeSet("FunLevels", "FunSpawnPoints", "FunLevel", &Constant::isDeepSeaFun, &fillFun, &dressFunLevel);
 }
 
 }  // namespace levelgen

@@ -17,19 +17,22 @@ constexpr float kDeepSurface = 91;
 enum Kind { People, Birds, Rings, Boats, Fish, kKinds, Other };
 const char* const kKindNames[kKinds] = {"people", "birds", "rings", "boats", "fish"};
 
-// Only prey that raises a level counter counts: the crate diver and the audience boats are scenery to
-// the objectives (their kills count elsewhere or not at all).
+// Only prey that raises a level counter counts: every swimmer, rider and deep diver is a person; the
+// divers killed on contact, the swimming girl and the audience boats are scenery to the objectives
+// (their kills count elsewhere or not at all).
 Kind kindOf(const Json& object) {
-  static const std::map<std::string, Kind> kPrefabs = {
-      {"prefabs/swimmer_male.json", People},         {"prefabs/swimmer_female.json", People},
-      {"prefabs/swimmer_male_waving.json", People},  {"prefabs/swimmer_female_waving.json", People},
-      {"prefabs/swimmer_male_idle.json", People},    {"prefabs/swimmer_female_idle.json", People},
-      {"prefabs/swimmer_male_drowning.json", People}, {"prefabs/swimmer_female_drowning.json", People},
-      {"prefabs/deep_diver.json", People},           {"prefabs/bird.json", Birds},
-      {"prefabs/ring.json", Rings},                  {"prefabs/attack_boat.json", Boats},
-      {"prefabs/fish.json", Fish}};
-  auto it = object.contains("prefab") ? kPrefabs.find(object["prefab"].get<std::string>()) : kPrefabs.end();
-  return it == kPrefabs.end() ? Other : it->second;
+  static const std::map<std::string, Kind> kPrefabs = {{"prefabs/deep_diver.json", People},
+                                                       {"prefabs/bird.json", Birds},
+                                                       {"prefabs/ring.json", Rings},
+                                                       {"prefabs/attack_boat.json", Boats},
+                                                       {"prefabs/fish.json", Fish}};
+  static const char* const kPeople[] = {"prefabs/swimmer_", "prefabs/tube_", "prefabs/jetski_"};
+  if (!object.contains("prefab")) return Other;
+  const std::string file = object["prefab"].get<std::string>();
+  if (auto it = kPrefabs.find(file); it != kPrefabs.end()) return it->second;
+  for (const char* prefix : kPeople)
+    if (file.rfind(prefix, 0) == 0) return People;
+  return Other;
 }
 
 std::string nameOf(const Json& object) {

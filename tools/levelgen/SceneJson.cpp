@@ -60,7 +60,8 @@ V3 lookAt(V3 from, V3 to) {
 Json loopingSource(const std::string& name, const std::string& clip, bool active) {
   Json o = object(name);
   if (!active) o["active"] = false;
-  addComponent(o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}}));
+  // Music and ambience take turns as the shark dives and surfaces: they fade rather than cut.
+  addComponent(o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}, {"fadeSeconds", 1.5}}));
   return o;
 }
 

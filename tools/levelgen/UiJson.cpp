@@ -57,4 +57,32 @@ Json sharkControls(const std::string& inputControlPath) {
   return controls;
 }
 
+void addKeyShortcut(Json& button, const std::string& action, bool onFocusLost) {
+  addComponent(button, component("KeyShortcut", {{"action", action}, {"onFocusLost", onFocusLost}}));
+}
+
+namespace {
+// Both lists of bound calls, one after the other.
+Json calls(Json first, const Json& then) {
+  for (const Json& c : then) first.push_back(c);
+  return first;
+}
+}  // namespace
+
+Json pauseButton(const std::string& pauseScriptPath, Json pauseCall) {
+  Json b = button("PauseButton", {"topRight", -80, -80, 110, 110}, "II",
+                  calls(std::move(pauseCall), call(pauseScriptPath, "pauseScript", "_OnPause")));
+  addKeyShortcut(b, "Pause", true);
+  return b;
+}
+
+Json resumeButton(const std::string& pauseScriptPath, Json resumeCall) {
+  Json b = button("ResumeButton", {"center", 0, 140, 420, 120}, "Resume",
+                  calls(call(pauseScriptPath, "pauseScript", "_OnResume"), resumeCall));
+  addKeyShortcut(b, "Pause");
+  return b;
+}
+
+Json touchControls(const std::string& controlsPath) { return component("TouchControls", {{"controls", controlsPath}}); }
+
 }  // namespace levelgen

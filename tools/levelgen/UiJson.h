@@ -22,5 +22,14 @@ Json holdButton(const std::string& name, const Rect& rect, const std::string& ca
 // The on-screen stick area, the up/down controls and the sprint control, calling the InputControl at
 // `inputControlPath`.
 Json sharkControls(const std::string& inputControlPath);
+// Lets Esc / Start (a bound action by name) press the button too; with `onFocusLost` the window
+// losing focus presses it as well.
+void addKeyShortcut(Json& button, const std::string& action, bool onFocusLost = false);
+// The pause and resume buttons of a gameplay scene: besides `pauseCall` / `resumeCall` of its own
+// controller, the pauseScript at `pauseScriptPath` freezes and restores the level's time.
+Json pauseButton(const std::string& pauseScriptPath, Json pauseCall);
+Json resumeButton(const std::string& pauseScriptPath, Json resumeCall);
+// The HUD's touch controls stay hidden until a finger touches the screen.
+Json touchControls(const std::string& controlsPath);
 
 }  // namespace levelgen

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Backdrop.h"
+#include "Promotions.h"
 #include "Ui.h"
 
 namespace menugen {
@@ -12,6 +13,11 @@ constexpr int kLevelButtons = 20;
 constexpr float kLevelPitch = 200;
 constexpr float kListWidth = 1100;
 constexpr float kContentWidth = kLevelButtons * kLevelPitch;
+
+// The top-left BACK of a panel; Esc, Backspace or the pad's B press it too.
+json backButton(const std::string& name, json onClick) {
+  return withShortcut(button(name, {100, -60, 160, 80, "topLeft"}, "BACK", {std::move(onClick)}, "#c0392b"), "Cancel");
+}
 
 // A level button: a lock mark over it and a selection mark, both children the panel switches.
 json levelButton(const std::string& panel, int n) {
@@ -42,7 +48,7 @@ json levelPanel(const std::string& name, const std::string& title) {
     marks.push_back(path + "/Selected");
   }
   json manager = {{"type", "LevelManager"},
-                  {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/Loading"},
+                  {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/LevelLoading"},
                               {"level", levels}, {"lockImg", locks}, {"replaceImage", marks},
                               {"_next", self + "/Next"}, {"myScrollView", self + "/List"}}}};
   json contentObject = object("Content", {{{"type", "UiRect"},
@@ -59,10 +65,10 @@ json levelPanel(const std::string& name, const std::string& title) {
   return panel(name, false,
                {label("Title", {0, -70, 900, 100, "top"}, title, 64), list,
                 button("Next", {-160, 80, 260, 90, "bottomRight"}, "PLAY", {call(self, "LevelManager", "NextButton")}, "#2e9e4f"),
-                button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(self, "LevelManager", "BackButton")}, "#c0392b"),
+                backButton("Back", call(self, "LevelManager", "BackButton")),
                 button("Right", {-60, 0, 90, 120, "right"}, ">", {call(self, "LevelManager", "_OnRight")}),
                 button("Left", {60, 0, 90, 120, "left"}, "<", {call(self, "LevelManager", "_OnLeft")})},
-               {manager}, "#02162a99");
+               {manager, menuFocus()}, "#02162a99");
 }
 
 // A mode button: its first child is the selection mark the panel shows on the choice.
@@ -86,10 +92,10 @@ json modePanel() {
   json buttons = object("Buttons", json::array(),
                         {modeButton("hunting", "HUNTING", -360), modeButton("fun", "FUN", 0), modeButton("free", "FREE", 360)});
   json footer = object("Footer", json::array(),
-                       {button("ModeBack", {100, -60, 160, 80, "topLeft"}, "BACK",
-                               {call("/Canvas/ModePanel", "modeSelection", "_OnBack")}, "#c0392b")});
+                       {backButton("ModeBack", call("/Canvas/ModePanel", "modeSelection", "_OnBack")),
+                        homeButton({-100, -60, 160, 80, "topRight"})});
   return panel("ModePanel", true, {label("Title", {0, -70, 900, 100, "top"}, "SELECT MODE", 64), buttons, footer},
-               {selection}, "#02162a99");
+               {selection, menuFocus()}, "#02162a99");
 }
 
 // Free mode has no levels: one button opens the loading panel, which goes to the free-mode scene.
@@ -99,8 +105,11 @@ json freePanel() {
   play["components"].push_back({{"type", "LoadLevelOnClick"}, {"fields", {{"loadingPanel", "/Canvas/Loading"}}}});
   return panel("FreePanel", false,
                {label("Title", {0, -70, 900, 100, "top"}, "FREE MODE", 64),
-                label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play},
-               json::array(), "#02162a99");
+                label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play,
+                backButton("FreeBack", call("/Canvas/FreePanel", "PanelSwitch", "Back"))},
+               {{{"type", "PanelSwitch"}, {"fields", {{"show", "/Canvas/ModePanel"}, {"hide", "/Canvas/FreePanel"}}}},
+                menuFocus()},
+               "#02162a99");
 }
 
 }  // namespace
@@ -110,7 +119,7 @@ json levelSelectionScene() {
                        {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}},
                         {{"type", "ObjectActive"}, {"fields", {{"Obj", {"/Canvas/ModePanel", "/Canvas/HuntingLevels"}}}}}},
                        {modePanel(), levelPanel("HuntingLevels", "HUNTING LEVELS"), levelPanel("FunLevels", "FUN LEVELS"),
-                        freePanel(), loadingPanel("Loading", "Level1", 2)});
+                        freePanel(), loadingPanel("Loading", "Level1", 2), levelLoadingPanel("LevelLoading")});
   return {{"name", "LevelSelection"}, {"objects", {soundManager(), seaBackdrop(), canvas}}};
 }
 

@@ -38,11 +38,11 @@ json mainPanel() {
                   menuButton(self, "dailyReward", {-420, -150, 260, 90}, "DAILY REWARD"),
                   menuButton(self, "moreBtn", {-140, -150, 260, 90}, "MORE GAMES"),
                   menuButton(self, "rateBtn", {140, -150, 260, 90}, "RATE US"),
-                  menuButton(self, "ExitBtn", {420, -150, 260, 90}, "EXIT", "#c0392b"),
+                  withShortcut(menuButton(self, "ExitBtn", {420, -150, 260, 90}, "EXIT", "#c0392b"), "Cancel"),
                   button("FreeCoins", {150, 70, 240, 90, "bottomLeft"}, "FREE COINS",
                          {call("/FreeCash", "RewardScript", "OnVideoCalling")}, "#2e9e4f"),
                   wallet},
-                 {slide}, "#00000000");
+                 {slide, menuFocus()}, "#00000000");
   return p;
 }
 
@@ -52,7 +52,8 @@ json exitPanel() {
                {image("Dialog", {0, 0, 700, 380}, "#0b3556"),
                 label("Question", {0, 80, 640, 100}, "Do you really want to quit?", 44),
                 menuButton(self, "Yes", {-150, -90, 220, 90}, "YES", "#c0392b"),
-                menuButton(self, "No", {150, -90, 220, 90}, "NO", "#2e9e4f")});
+                withShortcut(menuButton(self, "No", {150, -90, 220, 90}, "NO", "#2e9e4f"), "Cancel")},
+               {menuFocus()});
 }
 
 // A day cell: children 0..2 show the day's state (not yet, claimable, claimed) by their number.
@@ -85,14 +86,14 @@ json rewardPanel() {
   children.push_back(object("Coins", json::array(), coins));
   json claim = button("Claim", {0, -220, 300, 100}, "CLAIM", {call(self, "myDailyRewardScript", "OnClickClaimBtn")}, "#f08a1c");
   claim["components"].push_back({{"type", "AttentionAnimation"}, {"enabled", false}});
-  json back = button("Back", {-60, -60, 120, 80, "topRight"}, "X", {call(self, "myDailyRewardScript", "OnClikBack")}, "#c0392b");
+  json back = withShortcut(button("Back", {-60, -60, 120, 80, "topRight"}, "X", {call(self, "myDailyRewardScript", "OnClikBack")}, "#c0392b"), "Cancel");
   back["components"].push_back({{"type", "AttentionAnimation"}, {"enabled", false}});
   children.push_back(claim);
   children.push_back(back);
   json script = {{"type", "myDailyRewardScript"},
                  {"fields", {{"Obj", cellPaths}, {"claimBtn", self + "/Claim"}, {"backBtn", self + "/Back"},
                              {"coinObjects", coinPaths}}}};
-  return panel("RewardPanel", false, children, {script}, "#021a30e6");
+  return panel("RewardPanel", false, children, {script, menuFocus()}, "#021a30e6");
 }
 
 }  // namespace

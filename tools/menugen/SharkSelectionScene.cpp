@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Backdrop.h"
+#include "Promotions.h"
 #include "Ui.h"
 
 namespace menugen {
@@ -21,16 +22,22 @@ constexpr Skin kSkins[kSharks] = {
     {"#4c4c55", "#d9d9df", "#2c2c33"}, {"#2f7f6f", "#d9f0e8", "#205a4e"}, {"#8c2f2f", "#f2dede", "#641f1f"},
     {"#c9a227", "#fff4cc", "#8d7014"}};
 
-// A display-only shark: meshes and nothing of the gameplay shark's physics, input or animator.
+// A display-only shark: the meshes of its own model file (its build and markings) in its colours, and
+// nothing of the gameplay shark's physics, input or animator.
 json displayShark(int number) {
   const Skin& s = kSkins[number - 1];
+  const std::string file = "models/shark" + std::to_string(number) + ".glb";
+  auto part = [&](const char* name, const char* color) { return modelMesh(name, file, color); };
+  json tail = object("Tail", json::array(),
+                     {part("TailStem", s.skin), part("TailFinUpper", s.fins), part("TailFinLower", s.fins)});
+  tail["position"] = {0, 0, -1.3};
+  json jaw = part("LowerJaw", s.belly);
+  jaw["position"] = {0, -0.2, 0.75};
   json shark = object("Shark" + std::to_string(number), json::array(),
-                      {mesh("Body", "capsule", s.skin, {0, 0, 0}, {0.9, 2.6, 0.8}, {90, 0, 0}),
-                       mesh("Belly", "capsule", s.belly, {0, -0.22, 0.1}, {0.7, 2.1, 0.5}, {90, 0, 0}),
-                       mesh("Dorsal", "cone", s.fins, {0, 0.75, 0.1}, {0.25, 0.7, 0.5}),
-                       mesh("Tail", "cone", s.fins, {0, 0.2, -1.6}, {0.2, 0.9, 0.6}, {-30, 0, 0}),
-                       mesh("FinLeft", "cone", s.fins, {-0.55, -0.25, 0.4}, {0.15, 0.5, 0.4}, {0, 0, 60}),
-                       mesh("FinRight", "cone", s.fins, {0.55, -0.25, 0.4}, {0.15, 0.5, 0.4}, {0, 0, -60})});
+                      {part("Body", s.skin), part("Snout", s.skin), part("Belly", s.belly), part("EyeL", "#101418"),
+                       part("EyeR", "#101418"), part("Gills", "#1c2228"), part("Teeth", "#ffffff"), jaw,
+                       part("DorsalFin", s.fins), part("PectoralFinL", s.fins), part("PectoralFinR", s.fins),
+                       part("PelvicFinL", s.fins), part("PelvicFinR", s.fins), tail});
   shark["active"] = number == 1;
   return shark;
 }
@@ -83,15 +90,15 @@ json sharkSelectionScene() {
   json ratings = object("Ratings", json::array(),
                         {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
   json canvas = object(
-      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
+      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}, menuFocus()},
       {label("Title", {0, -60, 800, 100, "top"}, "SELECT YOUR SHARK", 64, "#ffffff"), ratings,
        label("Price", {160, -125, 300, 70}, "", 44, "#ffd84a"), lock,
        button("Buy", {160, -210, 260, 90}, "BUY", json::array(), "#f08a1c"),
        button("Next", {-160, 80, 260, 90, "bottomRight"}, "NEXT", {call(shop, "PlayerSelection", "OnNext")}, "#2e9e4f"),
        button("Left", {-110, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
        button("Right", {430, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
-       button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
-       wallet, loadingPanel("Loading", "LevelSelection", 2)});
+       withShortcut(button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"), "Cancel"),
+       wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2)});
   return {{"name", "SharkSelection"},
           {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};
 }

@@ -57,6 +57,11 @@ json mesh(const std::string& name, const char* primitive, const std::string& col
   return o;
 }
 
+json modelMesh(const std::string& name, const std::string& file, const std::string& color) {
+  return object(name, {{{"type", "MeshRenderer"},
+                        {"fields", {{"primitive", "sphere"}, {"color", color}, {"model", file}, {"mesh", name}}}}});
+}
+
 json loadingPanel(const std::string& name, const std::string& target, float seconds) {
   const std::string self = "/Canvas/" + name;
   json bar = object("Fill", {rect({0, -120, 800, 40}),
@@ -71,6 +76,13 @@ json loadingPanel(const std::string& name, const std::string& target, float seco
                 image("Track", {0, -120, 810, 50}, "#00000099"), bar,
                 label("Counter", {0, -200, 300, 60}, "0%", 40)},
                {screen}, "#021526f0");
+}
+
+json menuFocus() { return {{"type", "MenuFocus"}}; }
+
+json withShortcut(json button, const std::string& action) {
+  button["components"].push_back({{"type", "KeyShortcut"}, {"fields", {{"action", action}}}});
+  return button;
 }
 
 }  // namespace menugen

@@ -25,10 +25,16 @@ json button(const std::string& name, const Box& b, const std::string& caption, j
 // A full-screen panel with a darkened backing.
 json panel(const std::string& name, bool active, json children, json components = json::array(),
            const std::string& color = "#04213acc");
+// A world object drawn as mesh `name` of a model file, tinted by `color`.
+json modelMesh(const std::string& name, const std::string& file, const std::string& color);
 // A world object drawn as one coloured primitive.
 json mesh(const std::string& name, const char* primitive, const std::string& color, json position, json scale,
           json rotation = {0, 0, 0});
 // A LoadingScreen1 panel under /Canvas filling over `seconds` and then loading `target`.
 json loadingPanel(const std::string& name, const std::string& target, float seconds);
+// Keyboard and pad focus over the buttons of the object it goes on (a screen or a panel).
+json menuFocus();
+// The button, also pressed by a bound action ("Cancel" for Esc / Backspace / the pad's B).
+json withShortcut(json button, const std::string& action);
 
 }  // namespace menugen

@@ -69,6 +69,9 @@ class AdsSandbox final : public AdsSdk {
   // What is on screen, for the window and tests.
   std::vector<BannerState> banners() const;
   std::optional<FullScreenState> fullScreen() const;
+  // Sees the player's clicks on full-screen ads (a session recorder): true for the close button.
+  using ClickTap = std::function<void(bool close)>;
+  void setClickTap(ClickTap tap) { clickTap_ = std::move(tap); }
   // The close button: closes the full-screen ad once closing is allowed; false before that.
   bool clickClose();
   // Takes the full-screen ad down at once; an unfinished rewarded video earns nothing.
@@ -187,6 +190,7 @@ class AdsSandbox final : public AdsSdk {
   std::deque<std::string> scriptedShowFailures_;
   std::optional<Showing> showing_;
   std::vector<std::string> misuses_;
+  ClickTap clickTap_;
 };
 
 }  // namespace eng

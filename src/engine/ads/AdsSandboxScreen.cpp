@@ -75,6 +75,7 @@ void AdsSandbox::closeShowing() {
 }
 
 bool AdsSandbox::clickClose() {
+  if (clickTap_) clickTap_(true);
   if (!showing_ || now() - showing_->shownAt < Time::toTicks(config_.closeButtonSeconds)) return false;
   closeShowing();
   return true;
@@ -85,6 +86,7 @@ void AdsSandbox::close() {
 }
 
 void AdsSandbox::clickAd() {
+  if (clickTap_) clickTap_(false);
   if (!showing_) return;
   raiseFullScreen(showing_->ad, [](const FullScreenAdEvents& e) {
     if (e.clicked) e.clicked();

@@ -13,6 +13,8 @@ void AudioSource::describe(TypeBuilder<AudioSource>& b) {
       .field("volume", &AudioSource::volume_)
       .field("loop", &AudioSource::loop_)
       .field("playOnEnable", &AudioSource::playOnEnable_)
+      .field("spatial", &AudioSource::spatial_)
+      .field("fadeSeconds", &AudioSource::fadeSeconds_)
       .op("Play", &AudioSource::play)
       .op("Stop", &AudioSource::stop);
 }
@@ -39,23 +41,33 @@ bool AudioSource::canPlay() const {
   return false;
 }
 
-VoiceId AudioSource::start(AudioSystem& audio, const ClipRef& clip, float volume, bool loop) {
-  auto resolved = audio.clips().get(clip.name);
-  return audio.mixer().play({resolved, volume, loop, &gameObject(), time().time()});
+VoiceId AudioSource::start(AudioSystem& audio, const ClipRef& clip, const Start& how) {
+  PlayRequest request{audio.clips().get(clip.name), how.volume, how.loop, &gameObject(), time().time()};
+  request.fadeInSeconds = how.fadeIn;
+  if (audio.hasListener() && (how.where || spatial_)) {
+    request.spatial = true;
+    request.position = how.where ? *how.where : transform().position();
+  }
+  return audio.mixer().play(request);
 }
 
 void AudioSource::play() {
   AudioSystem* audio = system();
   if (clip_.empty() || !audio || !canPlay()) return;
   if (voices_.clip) audio->mixer().stop(voices_.clip);
-  voices_.clip = start(*audio, clip_, volume_, loop_);
+  voices_.clip = start(*audio, clip_, {volume_, loop_, nullptr, std::max(fadeSeconds_, 0.0f)});
 }
 
 void AudioSource::stop() {
   AudioSystem* audio = system();
   if (!audio) return;
   Mixer& mixer = audio->mixer();
-  if (voices_.clip) mixer.stop(voices_.clip);
+  if (voices_.clip) {
+    if (fadeSeconds_ > 0)
+      mixer.fadeOut(voices_.clip, fadeSeconds_);
+    else
+      mixer.stop(voices_.clip);
+  }
   for (const auto& shot : voices_.oneShots) mixer.stop(shot.voice);
   voices_.clip = 0;
   voices_.oneShots.clear();
@@ -66,12 +78,18 @@ bool AudioSource::isPlaying() const {
   return audio && voices_.clip && audio->mixer().isPlaying(voices_.clip);
 }
 
-void AudioSource::playOneShot(const ClipRef& clip, float volumeScale) {
+void AudioSource::playOneShot(const ClipRef& clip, float volumeScale) { playShot(clip, nullptr, volumeScale); }
+
+void AudioSource::playOneShotAt(const ClipRef& clip, Vec3 where, float volumeScale) {
+  playShot(clip, &where, volumeScale);
+}
+
+void AudioSource::playShot(const ClipRef& clip, const Vec3* where, float volumeScale) {
   AudioSystem* audio = system();
   if (clip.empty() || !audio || !canPlay()) return;
   float scale = std::isnan(volumeScale) ? 1.0f : std::clamp(volumeScale, 0.0f, 1.0f);
   forgetEndedOneShots(audio->mixer());
-  voices_.oneShots.push_back({start(*audio, clip, volume_ * scale, false), scale});
+  voices_.oneShots.push_back({start(*audio, clip, {volume_ * scale, false, where, 0}), scale});
 }
 
 void AudioSource::forgetEndedOneShots(Mixer& mixer) {

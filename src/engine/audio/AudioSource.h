@@ -29,6 +29,13 @@ class AudioSource : public Component {
   void setLoop(bool loop) { loop_ = loop; }
   bool playOnEnable() const { return playOnEnable_; }
   void setPlayOnEnable(bool on) { playOnEnable_ = on; }
+  // A spatial source is heard from where its object is (when the scene has a listener).
+  bool spatial() const { return spatial_; }
+  void setSpatial(bool on) { spatial_ = on; }
+  // Above 0, the source's own clip fades in over this long when it plays and out when it stops, so
+  // music and ambience cross-fade instead of cutting.
+  float fadeSeconds() const { return fadeSeconds_; }
+  void setFadeSeconds(float seconds) { fadeSeconds_ = seconds; }
 
   // (Re)starts the source's own clip; nothing without a clip.
   void play();
@@ -38,6 +45,8 @@ class AudioSource : public Component {
   bool isPlaying() const;
   // Plays `clip` once at volume() * volumeScale; nothing for an empty clip.
   void playOneShot(const ClipRef& clip, float volumeScale = 1);
+  // The same, heard from `where` in the world (centred when the scene has no listener).
+  void playOneShotAt(const ClipRef& clip, Vec3 where, float volumeScale = 1);
 
   void created() override { setVolume(volume_); }
   void enabled() override;
@@ -59,13 +68,22 @@ class AudioSource : public Component {
 
   AudioSystem* system() const;
   bool canPlay() const;
-  VoiceId start(AudioSystem& audio, const ClipRef& clip, float volume, bool loop);
+  struct Start {
+    float volume = 1;
+    bool loop = false;
+    const Vec3* where = nullptr;  // spatial from here
+    float fadeIn = 0;
+  };
+  VoiceId start(AudioSystem& audio, const ClipRef& clip, const Start& how);
+  void playShot(const ClipRef& clip, const Vec3* where, float volumeScale);
   void forgetEndedOneShots(Mixer& mixer);
 
   ClipRef clip_;
   float volume_ = 1;
   bool loop_ = false;
   bool playOnEnable_ = true;
+  bool spatial_ = false;
+  float fadeSeconds_ = 0;
   Voices voices_;
 };
 

@@ -1,31 +1,10 @@
 #include "engine/audio/ClipRef.h"
 
-#include <cctype>
+#include "engine/core/AssetPath.h"
 
 namespace eng {
 
-namespace {
-
-bool validSegment(std::string_view s) {
-  if (s.empty() || s == "." || s == "..") return false;
-  for (char c : s) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (!std::isalnum(u) && c != ' ' && c != '_' && c != '-' && c != '.') return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool isValidClipName(std::string_view name) {
-  if (name.empty()) return false;
-  for (;;) {
-    auto slash = name.find('/');
-    if (!validSegment(name.substr(0, slash))) return false;
-    if (slash == std::string_view::npos) return true;
-    name.remove_prefix(slash + 1);
-  }
-}
+bool isValidClipName(std::string_view name) { return isConfinedAssetPath(name); }
 
 void FieldTraits<ClipRef>::read(const nlohmann::json& j, ClipRef& v, FieldReader& r) {
   if (j.is_null()) {

@@ -6,7 +6,7 @@ VoiceId NullMixer::play(const PlayRequest& request) {
   GameObject* source = request.source.get();
   VoiceId id = next_++;
   plays_.push_back({id, request.clip->name(), request.volume, request.loop, source ? source->name() : std::string(),
-                    request.source, request.gameTime});
+                    request.source, request.gameTime, request.spatial, request.position});
   voices_[id] = {request.clip->name(), request.volume, request.loop, request.clip->duration()};
   return id;
 }

@@ -14,10 +14,14 @@ class NullMixer final : public Mixer {
  public:
   VoiceId play(const PlayRequest& request) override;
   void stop(VoiceId voice) override { voices_.erase(voice); }
+  // Nothing is heard here, so a fade ends the voice at once.
+  void fadeOut(VoiceId voice, float) override { voices_.erase(voice); }
   void setVolume(VoiceId voice, float volume) override;
   bool isPlaying(VoiceId voice) const override { return voices_.count(voice) > 0; }
   void advance(double seconds) override;
   void setPaused(bool paused) override { paused_ = paused; }
+  void setListener(const Listener& listener) override { listener_ = listener; }
+  const Listener& listener() const { return listener_; }
 
   const std::vector<PlayRecord>& plays() const { return plays_; }
   void clearPlays() { plays_.clear(); }
@@ -39,6 +43,7 @@ class NullMixer final : public Mixer {
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
   bool paused_ = false;
+  Listener listener_;
 };
 
 }  // namespace eng

@@ -14,6 +14,8 @@ struct PlayRecord {
   std::string sourceName;  // kept by value: the object may be gone when a test reads the record
   Ref<GameObject> source;
   double gameTime = 0;
+  bool spatial = false;
+  Vec3 position{0, 0, 0};
 };
 
 }  // namespace eng

@@ -16,11 +16,17 @@ bool Log::contains(std::string_view text) const {
   return false;
 }
 
+void Log::fileLine(std::string_view text) { keep(text, false); }
+
 void Log::write(std::string_view text, bool error) {
   if (toStderr_) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
   }
+  keep(text, error);
+}
+
+void Log::keep(std::string_view text, bool error) {
   if (file_.is_open()) {
     file_ << text << '\n';
     file_.flush();

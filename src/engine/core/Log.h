@@ -18,6 +18,8 @@ class Log {
 
   void line(std::string_view text) { write(text, false); }
   void error(std::string_view text) { write(text, true); }
+  // For the file only (what a bug report needs, such as the build), not for the terminal.
+  void fileLine(std::string_view text);
 
   void setStderr(bool on) { toStderr_ = on; }
   bool openFile(const std::string& path);
@@ -28,6 +30,7 @@ class Log {
 
  private:
   void write(std::string_view text, bool error);
+  void keep(std::string_view text, bool error);  // file and capture
 
   bool toStderr_ = true;
   bool capturing_ = false;

@@ -96,6 +96,8 @@ void Input::releasePointer(int button) {
 
 void Input::releaseAll() { queued_.push_back(ReleaseEverything{}); }
 
+void Input::touched() { queued_.push_back(TouchSeen{}); }
+
 void Input::appPaused(bool paused) {
   if (paused) releaseAll();
 }
@@ -106,6 +108,7 @@ void Input::beginFrame() {
   for (AxisBank* b : {&engineAxes_, &touchAxes_, &joystickAxes_}) b->dropMotion();
   auto events = std::move(queued_);
   queued_.clear();
+  if (tap_ && !events.empty()) tap_(events);
   for (const auto& e : events) apply(e);
 }
 
@@ -123,6 +126,7 @@ void Input::apply(const InputEvent& e) {
                    pointer_.releaseAll();
                    for (AxisBank* b : {&engineAxes_, &touchAxes_, &joystickAxes_}) b->zero();
                  },
+                 [this](const TouchSeen&) { touchSeen_ = true; },
              },
              e);
 }

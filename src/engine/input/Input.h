@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class Input final : public EngineSystem, public InputFeed {
   void movePointer(Vec2 position) override;
   void releasePointer(int button) override;
   void releaseAll() override;
+  void touched() override;
+
+  // Sees every frame's fed events just before they take effect (a session recorder).
+  using FrameTap = std::function<void(const std::vector<InputEvent>&)>;
+  void setFrameTap(FrameTap tap) { tap_ = std::move(tap); }
 
   void beginFrame() override;
   // Going to the background lets go of everything: the key-up events may never arrive.
@@ -51,6 +57,8 @@ class Input final : public EngineSystem, public InputFeed {
   bool pointerUp() const { return pointer_.wentUp(0); }
   Vec2 pointerPosition() const { return pointer_.position(); }
   Vec2 pointerDelta() const { return pointer_.delta(); }
+  // A touch screen has been used since start: the on-screen touch controls are wanted.
+  bool touchSeen() const { return touchSeen_; }
 
  private:
   AxisBank& bank(AxisSource source);
@@ -67,7 +75,9 @@ class Input final : public EngineSystem, public InputFeed {
   AxisBank joystickAxes_;
   KeyStates keys_;
   PointerState pointer_;
+  bool touchSeen_ = false;
   std::vector<InputEvent> queued_;
+  FrameTap tap_;
   mutable std::set<std::string> reported_;  // names already logged as unknown on read
 };
 

@@ -35,8 +35,9 @@ struct PointerRelease {
   int button;
 };
 struct ReleaseEverything {};
+struct TouchSeen {};
 
-using InputEvent =
-    std::variant<AxisSet, AxisMove, KeyPress, KeyRelease, PointerPress, PointerMove, PointerRelease, ReleaseEverything>;
+using InputEvent = std::variant<AxisSet, AxisMove, KeyPress, KeyRelease, PointerPress, PointerMove, PointerRelease,
+                                ReleaseEverything, TouchSeen>;
 
 }  // namespace eng

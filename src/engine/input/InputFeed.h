@@ -26,6 +26,8 @@ class InputFeed {
   virtual void releasePointer(int button) = 0;
   // Everything up and every axis back to 0 (focus lost, app paused).
   virtual void releaseAll() = 0;
+  // A finger touched the screen: the game shows its touch controls from then on.
+  virtual void touched() = 0;
 };
 
 }  // namespace eng

@@ -9,6 +9,10 @@ namespace {
 constexpr std::array<std::string_view, 17> kNamedKeys{
     "space",     "return", "escape", "tab", "backspace", "left shift", "right shift", "left ctrl", "right ctrl",
     "left alt",  "right alt", "up",  "down", "left",     "right",     "delete",       "insert"};
+// Gamepad buttons read as keys of their own, so that bindings can name them like any other key.
+constexpr std::array<std::string_view, 15> kPadKeys{
+    "pad a",    "pad b",  "pad x",    "pad y",     "pad back", "pad start", "pad lb", "pad rb",
+    "pad lt",   "pad rt", "pad up",   "pad down",  "pad left", "pad right", "pad guide"};
 }  // namespace
 
 bool isKnownKey(std::string_view name) {
@@ -25,6 +29,8 @@ bool isKnownKey(std::string_view name) {
     return name[1] != '0' && n >= 1 && n <= 12;
   }
   for (auto k : kNamedKeys)
+    if (k == name) return true;
+  for (auto k : kPadKeys)
     if (k == name) return true;
   return false;
 }

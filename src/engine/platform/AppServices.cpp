@@ -12,6 +12,8 @@ namespace eng {
 namespace {
 // How long the destructor lets a running check end before leaving it to finish alone.
 constexpr auto kShutdownGrace = std::chrono::milliseconds(250);
+// A check is a few file tests; one that takes longer than this is stuck, and the frame goes on.
+constexpr auto kLongestWait = std::chrono::milliseconds(10000);
 constexpr const char* kDefaultAppName = "default";
 }  // namespace
 
@@ -59,6 +61,7 @@ AppHandle AppServices::defaultApp() const { return available_ ? app_ : nullptr; 
 
 void AppServices::beginFrame() {
   if (!check_) return;
+  if (settings_.waitForCheck) check_->waitDone(kLongestWait);
   std::optional<DependencyStatus> status = check_->result();
   if (!status) return;
   worker_.join();

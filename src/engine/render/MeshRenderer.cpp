@@ -17,7 +17,10 @@ void FieldTraits<PrimitiveKind>::read(const nlohmann::json& j, PrimitiveKind& v,
 }
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& b) {
-  b.field("primitive", &MeshRenderer::primitive_).field("color", &MeshRenderer::color_);
+  b.field("primitive", &MeshRenderer::primitive_)
+      .field("color", &MeshRenderer::color_)
+      .field("model", &MeshRenderer::model_)
+      .field("mesh", &MeshRenderer::mesh_);
 }
 
 }  // namespace eng

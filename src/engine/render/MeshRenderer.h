@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/math/Color.h"
@@ -16,7 +18,9 @@ struct FieldTraits<PrimitiveKind> {
   static constexpr bool kRefs = false;
 };
 
-// One flat-shaded primitive in one colour, placed by its object's transform.
+// One flat-shaded primitive in one colour, placed by its object's transform; or, when `model` names a
+// model file, that file's mesh `mesh`, lit smoothly and tinted by the colour (the primitive then only
+// stands in while the file is missing).
 class MeshRenderer : public Component {
  public:
   static constexpr const char* kTypeName = "MeshRenderer";
@@ -26,10 +30,18 @@ class MeshRenderer : public Component {
   void setPrimitive(PrimitiveKind p) { primitive_ = p; }
   const Color& color() const { return color_; }
   void setColor(const Color& c) { color_ = c; }
+  const std::string& model() const { return model_; }
+  const std::string& mesh() const { return mesh_; }
+  void setModel(std::string file, std::string mesh) {
+    model_ = std::move(file);
+    mesh_ = std::move(mesh);
+  }
 
  private:
   PrimitiveKind primitive_ = PrimitiveKind::Box;
   Color color_;
+  std::string model_;  // relative to the assets folder, e.g. "models/shark1.glb"; empty: the primitive
+  std::string mesh_;
 };
 
 }  // namespace eng

@@ -80,6 +80,7 @@ Button* UiSystem::hitTest(Vec2 point) const {
 }
 
 void UiSystem::pointerMove(Vec2 point) {
+  if (tap_) tap_({PointerCall::Move, point, {}});
   Button* now = hitTest(point);
   if (Button* was = hovered_.get(); was && was != now) was->hovered_ = false;
   if (now) now->hovered_ = true;
@@ -87,6 +88,7 @@ void UiSystem::pointerMove(Vec2 point) {
 }
 
 void UiSystem::pointerDown(Vec2 point) {
+  if (tap_) tap_({PointerCall::Down, point, {}});
   releasePointer();
   Button* b = hitTest(point);
   pressed_ = b;
@@ -94,6 +96,7 @@ void UiSystem::pointerDown(Vec2 point) {
 }
 
 bool UiSystem::pointerUp(Vec2 point) {
+  if (tap_) tap_({PointerCall::Up, point, {}});
   Button* was = pressed_.get();
   releasePointer();
   Button* b = hitTest(point);
@@ -119,6 +122,7 @@ GameObject* UiSystem::findObject(const std::string& nameOrPath) const {
 }
 
 bool UiSystem::click(const std::string& nameOrPath) {
+  if (tap_) tap_({PointerCall::Click, {}, nameOrPath});
   GameObject* o = findObject(nameOrPath);
   if (!o) {
     engine_.log().error("UI click: no active object \"" + nameOrPath + "\"");

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@ class UiSystem final : public EngineSystem {
   // over a button therefore shields it.
   Button* hitTest(Vec2 point) const;
 
+  // Sees every pointer call and click by name as it is made (a session recorder).
+  struct PointerCall {
+    enum Kind { Move, Down, Up, Click } kind;
+    Vec2 point;
+    std::string nameOrPath;  // of a click
+  };
+  using CallTap = std::function<void(const PointerCall&)>;
+  void setCallTap(CallTap tap) { tap_ = std::move(tap); }
+
   void pointerMove(Vec2 point);
   void pointerDown(Vec2 point);
   // A click is a press and a release over the same button; returns whether it clicked.
@@ -57,6 +67,7 @@ class UiSystem final : public EngineSystem {
   Vec2 screen_{1280, 720};
   Ref<Button> pressed_;
   Ref<Button> hovered_;
+  CallTap tap_;
 };
 
 }  // namespace eng

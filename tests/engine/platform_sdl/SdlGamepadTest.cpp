@@ -83,8 +83,8 @@ TEST(SdlGamepadTest, HotPlugDrivesTheAxesRumblesAndLetsGoWhenPulledOut) {
   SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768);
   SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
   pump(rig);
-  EXPECT_FLOAT_EQ(rig.input.touchAxis("Vertical"), 1.0f);
-  EXPECT_TRUE(rig.input.key("space"));
+  EXPECT_FLOAT_EQ(rig.input.axis("Vertical"), 1.0f);
+  EXPECT_TRUE(rig.input.key("pad a"));
 
   EXPECT_TRUE(rig.binding->gamepads().vibrate(200));
   EXPECT_GT(VirtualPad::rumbles, 0);
@@ -93,8 +93,8 @@ TEST(SdlGamepadTest, HotPlugDrivesTheAxesRumblesAndLetsGoWhenPulledOut) {
   pad.unplug();
   pump(rig);
   EXPECT_EQ(rig.binding->gamepads().count(), 0u);
-  EXPECT_FLOAT_EQ(rig.input.touchAxis("Vertical"), 0.0f);
-  EXPECT_FALSE(rig.input.key("space"));
+  EXPECT_FLOAT_EQ(rig.input.axis("Vertical"), 0.0f);
+  EXPECT_FALSE(rig.input.key("pad a"));
 }
 
 }  // namespace

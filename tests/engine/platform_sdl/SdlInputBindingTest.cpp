@@ -43,22 +43,15 @@ const std::vector<std::pair<AxisSource, const char*>> kAxes = {
     {AxisSource::Joystick, "Mouse X"},
     {AxisSource::Joystick, "Mouse Y"},
 };
-const std::vector<std::string> kKeys = {"w",      "a",      "s",          "d",           "q",     "e",
-                                        "c",      "up",     "down",       "left",        "right", "space",
-                                        "return", "escape", "left shift", "right shift", "f11"};
+const std::vector<std::string> kKeys = {
+    "w",     "a",      "s",          "d",           "q",      "e",      "c",      "up",     "down",
+    "left",  "right",  "space",      "return",      "escape", "left shift", "right shift", "f11",
+    "pad a", "pad b",  "pad x",      "pad y",       "pad back", "pad start", "pad lb", "pad rb",
+    "pad lt", "pad rt", "pad up",    "pad down",    "pad left", "pad right"};
 
 constexpr auto E = AxisSource::Engine;
-constexpr auto T = AxisSource::Touch;
-constexpr auto J = AxisSource::Joystick;
 
-std::vector<AxisValue> forward(float v) { return {{E, "Vertical", v}, {T, "Vertical", v}}; }
-std::vector<AxisValue> turn(float v) {
-  return {{E, "Horizontal", v}, {T, "Horizontal", v}, {T, "Mouse X", v}, {J, "Mouse X", v}};
-}
-std::vector<AxisValue> join(std::vector<AxisValue> a, const std::vector<AxisValue>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+std::vector<AxisValue> stick(float x, float y) { return {{E, "Horizontal", x}, {E, "Vertical", y}}; }
 
 void check(Rig& rig, const Step& step, const std::string& where) {
   for (const auto& [source, name] : kAxes) {
@@ -98,27 +91,16 @@ void runCases(const std::vector<Case>& cases) {
   }
 }
 
-TEST(SdlInputBindingTest, KeyboardDrivesTheShark) {
+// Keys are only translated: what they do is the game's own binding table.
+TEST(SdlInputBindingTest, KeysArePassedByNameAndDriveNoAxis) {
   runCases({
-      {"W drives forward on the touch and engine axes, no pointer",
-       {{{key(SDLK_w, true)}, forward(1), {"w"}}, {{key(SDLK_w, false)}, {}, {}}}},
-      {"W with Up is still one forward; S against it cancels",
-       {{{key(SDLK_w, true), key(SDLK_UP, true)}, forward(1), {"w", "up"}},
-        {{key(SDLK_w, false)}, forward(1), {"up"}},
-        {{key(SDLK_s, true)}, forward(0), {"up", "s"}},
-        {{key(SDLK_UP, false)}, forward(-1), {"s"}}}},
-      {"A turns left and holds the pointer for steering; letting go releases it",
-       {{{key(SDLK_a, true)}, turn(-1), {"a"}, {0}}, {{key(SDLK_a, false)}, {}, {}, {}}}},
-      {"Right arrow turns right", {{{key(SDLK_RIGHT, true)}, turn(1), {"right"}, {0}}}},
-      {"A and D together cancel and do not hold the pointer",
-       {{{key(SDLK_a, true), key(SDLK_d, true)}, turn(0), {"a", "d"}, {}}}},
-      {"Q and E hold the pointer so their pitch does not fade; Shift, Space, C and Esc do not",
-       {{{key(SDLK_q, true)}, {}, {"q"}, {0}},
-        {{key(SDLK_q, false), key(SDLK_e, true)}, {}, {"e"}, {0}},
-        {{key(SDLK_e, false), key(SDLK_LSHIFT, true), key(SDLK_SPACE, true), key(SDLK_c, true), key(SDLK_ESCAPE, true)},
+      {"W, A and Q are keys, not axes, and hold no pointer",
+       {{{key(SDLK_w, true), key(SDLK_a, true), key(SDLK_q, true)}, {}, {"w", "a", "q"}, {}},
+        {{key(SDLK_w, false)}, {}, {"a", "q"}, {}}}},
+      {"Shift, Space, C and Esc are named keys",
+       {{{key(SDLK_LSHIFT, true), key(SDLK_SPACE, true), key(SDLK_c, true), key(SDLK_ESCAPE, true)},
          {},
-         {"left shift", "space", "c", "escape"},
-         {}}}},
+         {"left shift", "space", "c", "escape"}}}},
       {"an auto-repeat after the release presses nothing",
        {{{key(SDLK_d, true), key(SDLK_d, false), key(SDLK_d, true, true)}, {}, {}, {}}}},
       {"F11 is fed by name; keys without a name are left out",
@@ -127,20 +109,13 @@ TEST(SdlInputBindingTest, KeyboardDrivesTheShark) {
   });
 }
 
-TEST(SdlInputBindingTest, MouseHoldsAndDragsToTurn) {
+TEST(SdlInputBindingTest, MouseIsThePointerAndItsMotion) {
   runCases({
-      {"press, drag, hold still, drag past the limit, release",
+      {"press, drag, hold still, release: motion only in the frame it happened",
        {{{mouseButton(100, 100, true)}, {}, {}, {0}, Vec2{100, 100}},
-        {{mouseMove(150, 80, 50, -20)},
-         {{E, "Mouse X", 5}, {E, "Mouse Y", 2}, {J, "Mouse X", 0.5f}, {J, "Mouse Y", 0.2f}},
-         {},
-         {0},
-         Vec2{150, 80}},
-        {{}, {{J, "Mouse X", 0.5f}, {J, "Mouse Y", 0.2f}}, {}, {0}, Vec2{150, 80}},
-        {{mouseMove(400, 80, 250, 0)}, {{E, "Mouse X", 25}, {J, "Mouse X", 1}, {J, "Mouse Y", 0.2f}}, {}, {0}},
-        {{mouseButton(400, 80, false)}, {}, {}, {}, Vec2{400, 80}}}},
-      {"moving without a press turns nothing on the joystick",
-       {{{mouseMove(300, 300, 10, 10)}, {{E, "Mouse X", 1}, {E, "Mouse Y", -1}}, {}, {}, Vec2{300, 300}}}},
+        {{mouseMove(150, 80, 50, -20)}, {{E, "Mouse X", 5}, {E, "Mouse Y", 2}}, {}, {0}, Vec2{150, 80}},
+        {{}, {}, {}, {0}, Vec2{150, 80}},
+        {{mouseButton(150, 80, false)}, {}, {}, {}, Vec2{150, 80}}}},
       {"right and middle buttons are pointer buttons 1 and 2, not the primary",
        {{{mouseButton(5, 5, true, SDL_BUTTON_RIGHT), mouseButton(5, 5, true, SDL_BUTTON_MIDDLE)}, {}, {}, {1, 2}},
         {{mouseButton(5, 5, false, SDL_BUTTON_RIGHT)}, {}, {}, {2}}}},
@@ -148,15 +123,6 @@ TEST(SdlInputBindingTest, MouseHoldsAndDragsToTurn) {
        {{{wheel(2)}, {{E, "Mouse ScrollWheel", 0.2f}}},
         {{}, {}},
         {{wheel(1, true)}, {{E, "Mouse ScrollWheel", -0.1f}}}}},
-      {"steering with A while the mouse drags adds both, clamped",
-       {{{mouseButton(0, 0, true), mouseMove(50, 0, 50, 0), key(SDLK_d, true)},
-         join({{E, "Mouse X", 5}, {E, "Horizontal", 1}, {T, "Horizontal", 1}, {T, "Mouse X", 1}}, {{J, "Mouse X", 1}}),
-         {"d"},
-         {0}},
-        {{key(SDLK_d, false), key(SDLK_a, true)},
-         {{E, "Horizontal", -1}, {T, "Horizontal", -1}, {T, "Mouse X", -1}, {J, "Mouse X", -0.5f}},
-         {"a"},
-         {0}}}},
   });
 }
 
@@ -188,59 +154,51 @@ TEST(SdlInputBindingTest, FirstFingerIsThePointer) {
 TEST(SdlInputBindingTest, GamepadSticksButtonsAndTriggers) {
   constexpr SDL_JoystickID pad = 3;
   runCases({
-      {"left stick: forward, then a turn that holds the pointer, then back inside the dead zone",
-       {{{padAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -1)}, forward(1)},
-        {{padAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0), padAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0.6f)},
-         turn(0.5f),
-         {},
-         {0}},
-        {{padAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0.15f)}, {}, {}, {}}}},
-      {"a slight turn past the dead zone feeds the axes without steering",
-       {{{padAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0.24f)}, turn(0.05f), {}, {}}}},
+      {"left stick: the engine's axes with up as +, nothing inside the dead zone",
+       {{{padAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -1)}, stick(0, 1)},
+        {{padAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0), padAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0.6f)}, stick(0.5f, 0)},
+        {{padAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0.15f)}, {}}}},
       {"right stick orbits the camera by a level that reads every frame",
        {{{padAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 1)}, {{E, "Mouse X", 0.1f}}},
         {{}, {{E, "Mouse X", 0.1f}}},
         {{padAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0), padAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY, 1)},
          {{E, "Mouse Y", -0.1f}}}}},
-      {"buttons stand for keys; shoulder and trigger share sprint; the trigger lets go below its release point",
-       {{{padButton(pad, SDL_CONTROLLER_BUTTON_A, true)}, {}, {"space"}},
-        {{padButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true),
-          padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6f)},
+      {"buttons are pad keys; a trigger presses past half travel and lets go below its release point",
+       {{{padButton(pad, SDL_CONTROLLER_BUTTON_A, true)}, {}, {"pad a"}},
+        {{padButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true), padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6f)},
          {},
-         {"space", "left shift"}},
-        {{padButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false)}, {}, {"space", "left shift"}},
-        {{padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4f)}, {}, {"space", "left shift"}},
-        {{padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.2f)}, {}, {"space"}},
+         {"pad a", "pad rb", "pad rt"}},
+        {{padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4f)}, {}, {"pad a", "pad rb", "pad rt"}},
+        {{padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.2f)}, {}, {"pad a", "pad rb"}},
         {{padButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true), padButton(pad, SDL_CONTROLLER_BUTTON_START, true),
-          padButton(pad, SDL_CONTROLLER_BUTTON_BACK, true), padButton(pad, SDL_CONTROLLER_BUTTON_B, true)},
+          padButton(pad, SDL_CONTROLLER_BUTTON_BACK, true), padButton(pad, SDL_CONTROLLER_BUTTON_X, true),
+          padButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true), padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1)},
          {},
-         {"space", "e", "escape", "c", "return"},
-         {0}}}},
-      {"a key held by the keyboard and a pad stays down until both let go",
-       {{{key(SDLK_SPACE, true), padButton(pad, SDL_CONTROLLER_BUTTON_A, true)}, {}, {"space"}},
-        {{key(SDLK_SPACE, false)}, {}, {"space"}},
-        {{padButton(pad, SDL_CONTROLLER_BUTTON_A, false)}, {}, {}}}},
+         {"pad a", "pad rb", "pad up", "pad start", "pad back", "pad x", "pad lb", "pad lt"}}}},
+      {"two pads pressing the same button keep it down until both let go",
+       {{{padButton(pad, SDL_CONTROLLER_BUTTON_A, true), padButton(pad + 1, SDL_CONTROLLER_BUTTON_A, true)}, {}, {"pad a"}},
+        {{padButton(pad, SDL_CONTROLLER_BUTTON_A, false)}, {}, {"pad a"}},
+        {{padButton(pad + 1, SDL_CONTROLLER_BUTTON_A, false)}, {}, {}}}},
       {"pulling a pad out lets go of everything it held, and of nothing else",
        {{{padButton(pad, SDL_CONTROLLER_BUTTON_A, true), padAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 1), key(SDLK_w, true)},
-         join(turn(1), forward(1)),
-         {"space", "w"},
-         {0}},
-        {{padRemoved(pad)}, forward(1), {"w"}, {}}}},
+         stick(1, 0),
+         {"pad a", "w"}},
+        {{padRemoved(pad)}, {}, {"w"}}}},
   });
 }
 
 TEST(SdlInputBindingTest, FocusLossLetsGoOfEverything) {
   runCases({
-      {"held keys, a drag and a stick are all let go; fresh presses work after",
-       {{{key(SDLK_w, true), key(SDLK_a, true), mouseButton(0, 0, true), padButton(1, SDL_CONTROLLER_BUTTON_A, true)},
-         join(forward(1), turn(-1)),
-         {"w", "a", "space"},
+      {"held keys, the mouse and a stick are all let go; fresh presses work after",
+       {{{key(SDLK_w, true), mouseButton(0, 0, true), padButton(1, SDL_CONTROLLER_BUTTON_A, true),
+          padAxis(1, SDL_CONTROLLER_AXIS_LEFTX, 1)},
+         stick(1, 0),
+         {"w", "pad a"},
          {0}},
         {{window(SDL_WINDOWEVENT_FOCUS_LOST)}, {}, {}, {}},
-        {{key(SDLK_w, false), key(SDLK_a, false), mouseButton(0, 0, false)}, {}, {}, {}},
-        {{key(SDLK_a, true)}, turn(-1), {"a"}, {0}}}},
-      {"minimising lets go as well",
-       {{{key(SDLK_e, true)}, {}, {"e"}, {0}}, {{window(SDL_WINDOWEVENT_MINIMIZED)}, {}, {}, {}}}},
+        {{key(SDLK_w, false), mouseButton(0, 0, false)}, {}, {}, {}},
+        {{key(SDLK_a, true)}, {}, {"a"}, {}}}},
+      {"minimising lets go as well", {{{key(SDLK_e, true)}, {}, {"e"}}, {{window(SDL_WINDOWEVENT_MINIMIZED)}, {}, {}}}},
   });
 }
 
@@ -252,38 +210,25 @@ struct UiRecorder final : UiPointerSink {
   void pointerUp(Vec2 p) override { seen.push_back({'u', p}); }
 };
 
-TEST(SdlInputBindingTest, SteerHoldIsNeverAUiClick) {
+TEST(SdlInputBindingTest, OnlyTheMouseAndTheFirstFingerReachTheUiAndATouchIsNoted) {
   Rig rig;
   UiRecorder ui;
   rig.binding->setUiPointer(&ui);
-
   rig.binding->handle(key(SDLK_a, true));
-  rig.frame();
-  EXPECT_TRUE(rig.input.pointerDown()) << "steering holds button 0 for the shark";
-  EXPECT_TRUE(rig.binding->steeringHoldsPointer());
-
-  // A real click while steering reaches the UI; Input's button 0 stays held throughout.
   rig.binding->handle(mouseButton(10, 20, true));
-  rig.frame();
-  EXPECT_FALSE(rig.binding->steeringHoldsPointer());
   rig.binding->handle(mouseButton(10, 20, false));
   rig.frame();
-  EXPECT_TRUE(rig.input.pointerHeld());
-  EXPECT_TRUE(rig.binding->steeringHoldsPointer());
-
-  rig.binding->handle(key(SDLK_a, false));
-  rig.frame();
-  EXPECT_TRUE(rig.input.pointerUp());
-  EXPECT_FALSE(rig.binding->steeringHoldsPointer());
-
+  EXPECT_FALSE(rig.input.touchSeen()) << "a mouse is no touch";
   rig.binding->handle(finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
   rig.binding->handle(finger(SDL_FINGERUP, 4, 0.5f, 0.5f));
+  rig.frame();
+  EXPECT_TRUE(rig.input.touchSeen());
   const std::vector<std::pair<char, Vec2>> expected = {
       {'d', {10, 20}}, {'u', {10, 20}}, {'d', {640, 360}}, {'u', {640, 360}}};
-  EXPECT_EQ(ui.seen, expected) << "the A press and release must not reach the UI";
+  EXPECT_EQ(ui.seen, expected);
 }
 
-TEST(SdlInputBindingTest, PointMappingScalesWhatInputAndTheUiSeeButNotTheDrag) {
+TEST(SdlInputBindingTest, PointMappingScalesWhatInputAndTheUiSee) {
   Rig rig;
   UiRecorder ui;
   rig.binding->setUiPointer(&ui);
@@ -292,7 +237,6 @@ TEST(SdlInputBindingTest, PointMappingScalesWhatInputAndTheUiSeeButNotTheDrag) {
   rig.binding->handle(mouseMove(150, 50, 50, 0));
   rig.frame();
   EXPECT_EQ(rig.input.pointerPosition(), Vec2(300, 100));
-  EXPECT_NEAR(rig.input.joystickAxis("Mouse X"), 0.5f, 1e-5);
   ASSERT_EQ(ui.seen.size(), 2u);
   EXPECT_EQ(ui.seen[0].second, Vec2(200, 100));
 }
@@ -311,9 +255,8 @@ TEST(SdlInputBindingTest, EventsPushedThroughSdlsQueueReachInput) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) rig.binding->handle(e);
     rig.frame();
-    EXPECT_FLOAT_EQ(rig.input.touchAxis("Vertical"), 1.0f);
-    EXPECT_FLOAT_EQ(rig.input.joystickAxis("Mouse X"), 1.0f);
-    EXPECT_TRUE(rig.input.pointerHeld());
+    EXPECT_TRUE(rig.input.key("w"));
+    EXPECT_TRUE(rig.input.key("d"));
     EXPECT_FLOAT_EQ(rig.input.axis("Mouse X"), 3.0f);
   }
   SDL_QuitSubSystem(SDL_INIT_EVENTS);

@@ -35,17 +35,16 @@ TEST(SdlInputWindowTest, KeyboardMouseAndGamepadThroughTheWindowPump) {
   push(key(SDLK_w, true));
   push(key(SDLK_a, true));
   frame();
-  EXPECT_FLOAT_EQ(rig.input.touchAxis("Vertical"), 1.0f);
-  EXPECT_FLOAT_EQ(rig.input.joystickAxis("Mouse X"), -1.0f);
-  EXPECT_TRUE(rig.input.pointerHeld());
+  EXPECT_TRUE(rig.input.key("w"));
+  EXPECT_TRUE(rig.input.key("a"));
+  EXPECT_FALSE(rig.input.pointerHeld());
 
   push(key(SDLK_w, false));
   push(key(SDLK_a, false));
   push(mouseButton(200, 200, true));
   push(mouseMove(250, 200, 50, 0));
   frame();
-  EXPECT_FLOAT_EQ(rig.input.touchAxis("Vertical"), 0.0f);
-  EXPECT_FLOAT_EQ(rig.input.joystickAxis("Mouse X"), 0.5f);
+  EXPECT_FALSE(rig.input.key("w"));
   EXPECT_FLOAT_EQ(rig.input.axis("Mouse X"), 5.0f);
   EXPECT_TRUE(rig.input.pointerHeld());
   push(mouseButton(250, 200, false));
@@ -64,13 +63,11 @@ TEST(SdlInputWindowTest, KeyboardMouseAndGamepadThroughTheWindowPump) {
   frame();  // plugged in
   SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
   frame();
-  EXPECT_FLOAT_EQ(rig.input.touchAxis("Horizontal"), 1.0f);
-  EXPECT_TRUE(rig.input.pointerHeld()) << "a stick turn steers like a held pointer";
+  EXPECT_FLOAT_EQ(rig.input.axis("Horizontal"), 1.0f);
   SDL_JoystickClose(stick);
   SDL_JoystickDetachVirtual(index);
   frame();
-  EXPECT_FLOAT_EQ(rig.input.touchAxis("Horizontal"), 0.0f);
-  EXPECT_FALSE(rig.input.pointerHeld());
+  EXPECT_FLOAT_EQ(rig.input.axis("Horizontal"), 0.0f);
   window->removeSink(*rig.binding);
 }
 

@@ -54,6 +54,16 @@ void SdlMixer::stop(VoiceId voice) {
   releaseEnded();
 }
 
+void SdlMixer::fadeOut(VoiceId voice, float seconds) {
+  std::lock_guard lock(mutex_);
+  voices_.fadeOut(voice, seconds);
+}
+
+void SdlMixer::setListener(const Listener& listener) {
+  std::lock_guard lock(mutex_);
+  voices_.setListener(listener);
+}
+
 void SdlMixer::setVolume(VoiceId voice, float volume) {
   std::lock_guard lock(mutex_);
   voices_.setVolume(voice, volume);

@@ -30,10 +30,12 @@ class SdlMixer final : public Mixer {
 
   VoiceId play(const PlayRequest& request) override;
   void stop(VoiceId voice) override;
+  void fadeOut(VoiceId voice, float seconds) override;
   void setVolume(VoiceId voice, float volume) override;
   bool isPlaying(VoiceId voice) const override;
   void advance(double seconds) override;
   void setPaused(bool paused) override;
+  void setListener(const Listener& listener) override;
 
   bool hasDevice() const { return device_->isOpen(); }
   OutputFormat format() const { return format_; }

@@ -16,6 +16,12 @@ struct Voice {
   float targetGain = 1;
   bool loop = false;
   bool ended = false;
+  float rampSeconds = 0;   // how long a full swing of gain takes now (0: the mixer's click-free default)
+  bool fadingOut = false;  // ends once the gain reaches 0
+  bool spatial = false;
+  Vec3 source{0, 0, 0};
+  float left = 1;  // per-ear gains of a spatial voice, gliding toward the listener's view of it
+  float right = 1;
 };
 
 }  // namespace eng

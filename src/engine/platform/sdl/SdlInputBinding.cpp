@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/sdl/SdlControlMap.h"
 #include "engine/platform/sdl/SdlKeyNames.h"
 #include "engine/platform/sdl/StickShaping.h"
 
@@ -18,8 +17,6 @@ KeyHolds::Holder keyboardHolder(SDL_Keycode key) { return -static_cast<KeyHolds:
 KeyHolds::Holder padHolder(SDL_JoystickID pad, int slot) {
   return (static_cast<KeyHolds::Holder>(pad) + 1) * kPadSlots + slot;
 }
-
-float unit(float v) { return std::clamp(v, -1.0f, 1.0f); }
 
 }  // namespace
 
@@ -87,7 +84,6 @@ void SdlInputBinding::onKey(const SDL_KeyboardEvent& e) {
   auto name = keyNameOf(e.keysym.sym);
   if (!name) return;
   pressKey(*name, keyboardHolder(e.keysym.sym), e.state == SDL_PRESSED);
-  publish();
 }
 
 void SdlInputBinding::onMouseMotion(const SDL_MouseMotionEvent& e) {
@@ -97,7 +93,6 @@ void SdlInputBinding::onMouseMotion(const SDL_MouseMotionEvent& e) {
   feed_.moveAxis(AxisSource::Engine, "Mouse X", static_cast<float>(e.xrel) * kMouseAxisPerPixel);
   feed_.moveAxis(AxisSource::Engine, "Mouse Y", -static_cast<float>(e.yrel) * kMouseAxisPerPixel);
   if (ui_) ui_->pointerMove(pixels(pointer_));
-  publish();
 }
 
 void SdlInputBinding::onMouseButton(const SDL_MouseButtonEvent& e) {
@@ -105,11 +100,8 @@ void SdlInputBinding::onMouseButton(const SDL_MouseButtonEvent& e) {
   const bool down = e.state == SDL_PRESSED;
   pointer_ = {static_cast<float>(e.x), static_cast<float>(e.y)};
   if (e.button == SDL_BUTTON_LEFT) {
-    mouseDown_ = down;
-    dragFrom_ = pointer_;
     hold(PointerHolder::Mouse, down);
     if (ui_) down ? ui_->pointerDown(pixels(pointer_)) : ui_->pointerUp(pixels(pointer_));
-    publish();
     return;
   }
   const int button = e.button == SDL_BUTTON_RIGHT ? 1 : e.button == SDL_BUTTON_MIDDLE ? 2 : -1;
@@ -133,6 +125,7 @@ void SdlInputBinding::onFinger(const SDL_TouchFingerEvent& e) {
     if (finger_) return;  // only the first finger is the pointer
     finger_ = e.fingerId;
     pointer_ = at;
+    feed_.touched();
     hold(PointerHolder::Finger, true);
     if (ui_) ui_->pointerDown(pixels(at));
     return;
@@ -155,7 +148,7 @@ void SdlInputBinding::onPadDevice(const SDL_Event& e) {
   pads_.erase(*removed);
   for (int slot = 0; slot < kPadSlots; ++slot)
     for (const auto& key : keys_.releaseHolder(padHolder(*removed, slot))) feed_.releaseKey(key);
-  publish();
+  publishSticks();
 }
 
 void SdlInputBinding::onPadAxis(const SDL_ControllerAxisEvent& e) {
@@ -164,7 +157,7 @@ void SdlInputBinding::onPadAxis(const SDL_ControllerAxisEvent& e) {
   const float value = axisUnit(e.value);
   pad.axes[e.axis] = value;
   const auto axis = static_cast<SDL_GameControllerAxis>(e.axis);
-  if (const char* key = keyForTrigger(axis)) {
+  if (const char* key = padTriggerKeyOf(axis)) {
     const int t = axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ? 1 : 0;
     const bool pressed = triggerPressed(value, pad.triggerDown[t]);
     if (pressed != pad.triggerDown[t]) {
@@ -172,14 +165,13 @@ void SdlInputBinding::onPadAxis(const SDL_ControllerAxisEvent& e) {
       pressKey(key, padHolder(e.which, kTriggerSlot + t), pressed);
     }
   }
-  publish();
+  publishSticks();
 }
 
 void SdlInputBinding::onPadButton(const SDL_ControllerButtonEvent& e) {
-  const char* key = keyForButton(static_cast<SDL_GameControllerButton>(e.button));
+  const char* key = padKeyNameOf(static_cast<SDL_GameControllerButton>(e.button));
   if (!key) return;
   pressKey(key, padHolder(e.which, e.button), e.state == SDL_PRESSED);
-  publish();
 }
 
 void SdlInputBinding::onWindow(const SDL_WindowEvent& e) {
@@ -193,7 +185,6 @@ void SdlInputBinding::releaseAll() {
   keys_.clear();
   holds_.clear();
   pads_.clear();
-  mouseDown_ = false;
   finger_.reset();
   levels_.forget();
   feed_.releaseAll();
@@ -208,46 +199,25 @@ void SdlInputBinding::hold(PointerHolder holder, bool holding) {
       feed_.releasePointer(0);
       break;
     case PointerHolds::Change::None:
-      // Button 0 is down already; a new real press still puts the pointer where it landed.
-      if (holding && (holder == PointerHolder::Mouse || holder == PointerHolder::Finger))
-        feed_.movePointer(pixels(pointer_));
+      // Button 0 is down already; a new press still puts the pointer where it landed.
+      if (holding) feed_.movePointer(pixels(pointer_));
       break;
   }
 }
 
-bool SdlInputBinding::anyHeld(const std::array<const char*, 2>& keys) const {
-  return std::ranges::any_of(keys, [this](const char* k) { return keys_.held(k); });
-}
-
-void SdlInputBinding::publish() {
-  const float keyForward =
-      static_cast<float>(anyHeld(DriveKeys::kForward)) - static_cast<float>(anyHeld(DriveKeys::kBack));
-  const float keyTurn = static_cast<float>(anyHeld(DriveKeys::kRight)) - static_cast<float>(anyHeld(DriveKeys::kLeft));
+// The left stick is the engine's "Horizontal" / "Vertical" (up is +), the right stick orbits the
+// camera as the mouse does: a held level that reads as motion every frame.
+void SdlInputBinding::publishSticks() {
   Vec2 left{0, 0};
   Vec2 right{0, 0};
   for (const auto& [id, pad] : pads_) {
     left += shapeStick({pad.axes[SDL_CONTROLLER_AXIS_LEFTX], pad.axes[SDL_CONTROLLER_AXIS_LEFTY]});
     right += shapeStick({pad.axes[SDL_CONTROLLER_AXIS_RIGHTX], pad.axes[SDL_CONTROLLER_AXIS_RIGHTY]});
   }
-  const float forward = unit(keyForward - left.y);  // a stick's y grows downwards
-  const float turn = unit(keyTurn + left.x);
-  Vec2 drag{0, 0};
-  if (mouseDown_)
-    drag = {unit((pointer_.x - dragFrom_.x) / kDragPixels), unit(-(pointer_.y - dragFrom_.y) / kDragPixels)};
-
-  for (AxisSource source : {AxisSource::Engine, AxisSource::Touch}) {
-    levels_.set(source, "Vertical", forward);
-    levels_.set(source, "Horizontal", turn);
-  }
-  levels_.set(AxisSource::Touch, "Mouse X", turn);
-  levels_.set(AxisSource::Joystick, "Mouse X", unit(turn + drag.x));
-  levels_.set(AxisSource::Joystick, "Mouse Y", drag.y);
-  // The right stick orbits the camera as the mouse does: a held level reads as motion every frame.
+  levels_.set(AxisSource::Engine, "Horizontal", std::clamp(left.x, -1.0f, 1.0f));
+  levels_.set(AxisSource::Engine, "Vertical", std::clamp(-left.y, -1.0f, 1.0f));  // a stick's y grows downwards
   levels_.set(AxisSource::Engine, "Mouse X", right.x * kRightStickPerFrame);
   levels_.set(AxisSource::Engine, "Mouse Y", -right.y * kRightStickPerFrame);
-
-  hold(PointerHolder::SteerKeys, keyTurn != 0 || anyHeld(DriveKeys::kDiveClimb));
-  hold(PointerHolder::SteerStick, std::fabs(left.x) > kStickSteerThreshold);
 }
 
 }  // namespace eng

@@ -20,19 +20,13 @@ class Log;
 
 // Turns the window's SDL events (keyboard, mouse, touch, gamepads) into InputFeed calls, so the
 // values change only at the start of the next frame (engine/input/README.md has the full table).
-//
-// Steer hold: the shark's default steering turns only while pointer button 0 is held, so turning keys,
-// the dive/climb keys and a deflected stick hold button 0 in Input as the mouse or a finger would.
-// That hold is not a click: the UI must take its presses from the UiPointerSink, which hears only the
-// mouse's left button and the first finger. steeringHoldsPointer() tells whether button 0 is down
-// for steering alone.
+// It only translates devices: keys and pad buttons become named keys, sticks become axes. What a key
+// does is the game's business (its control bindings), so nothing here knows which key drives.
 class SdlInputBinding final : public SdlEventSink {
  public:
   static constexpr float kMouseAxisPerPixel = 0.1f;
-  static constexpr float kDragPixels = 100;  // a drag this far turns at full rate
   static constexpr float kScrollPerNotch = 0.1f;
   static constexpr float kRightStickPerFrame = 0.1f;
-  static constexpr float kStickSteerThreshold = 0.1f;
 
   SdlInputBinding(InputFeed& feed, Log& log, Vec2 windowSize = {1280, 720});
 
@@ -47,7 +41,6 @@ class SdlInputBinding final : public SdlEventSink {
   // Lets go of everything held (focus lost, app sent to the background): the releases may never come.
   void releaseAll();
 
-  bool steeringHoldsPointer() const { return holds_.onlySteering(); }
   SdlGamepad& gamepads() { return gamepads_; }
 
  private:
@@ -69,8 +62,7 @@ class SdlInputBinding final : public SdlEventSink {
   void pressKey(const std::string& key, KeyHolds::Holder holder, bool down);
   void hold(PointerHolder holder, bool holding);
   Vec2 pixels(Vec2 windowPoint) const { return toPixels_ ? toPixels_(windowPoint) : windowPoint; }
-  bool anyHeld(const std::array<const char*, 2>& keys) const;
-  void publish();
+  void publishSticks();
 
   InputFeed& feed_;
   SdlGamepad gamepads_;
@@ -81,8 +73,6 @@ class SdlInputBinding final : public SdlEventSink {
   std::function<Vec2(Vec2)> toPixels_;
   Vec2 window_;
   Vec2 pointer_{0, 0};  // window coordinates
-  Vec2 dragFrom_{0, 0};
-  bool mouseDown_ = false;
   std::optional<SDL_FingerID> finger_;
   std::map<SDL_JoystickID, PadState> pads_;
 };

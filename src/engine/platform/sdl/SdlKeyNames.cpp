@@ -24,4 +24,31 @@ std::optional<std::string> keyNameOf(SDL_Keycode key) {
   return std::nullopt;
 }
 
+const char* padKeyNameOf(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "pad a";
+    case SDL_CONTROLLER_BUTTON_B: return "pad b";
+    case SDL_CONTROLLER_BUTTON_X: return "pad x";
+    case SDL_CONTROLLER_BUTTON_Y: return "pad y";
+    case SDL_CONTROLLER_BUTTON_BACK: return "pad back";
+    case SDL_CONTROLLER_BUTTON_GUIDE: return "pad guide";
+    case SDL_CONTROLLER_BUTTON_START: return "pad start";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "pad lb";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "pad rb";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "pad up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "pad down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "pad left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "pad right";
+    default: return nullptr;
+  }
+}
+
+const char* padTriggerKeyOf(SDL_GameControllerAxis axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return "pad lt";
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return "pad rt";
+    default: return nullptr;
+  }
+}
+
 }  // namespace eng

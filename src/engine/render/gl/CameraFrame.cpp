@@ -15,6 +15,9 @@ void setWorldUniforms(ShaderProgram& p, const CameraFrame& f) {
   p.set("uFogRange", f.fogRange);
   p.set("uUnderFog", f.underwaterFog);
   p.set("uUnderDensity", f.underwaterDensity);
+  p.set("uCasters", f.casters.data(), f.casterCount);
+  p.set("uCasterCount", f.casterCount);
+  p.set("uSeaLight", Vec4(f.caustics, f.time, f.waterHeight, f.water ? 1.0f : 0.0f));
 }
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Camera.h"
@@ -28,6 +30,15 @@ struct CameraFrame {
   Vec2 fogRange{100, 1000};
   Vec4 underwaterFog{0, 0, 0, 0};  // colour and strength
   float underwaterDensity = 0;
+  static constexpr int kMaxCasters = 12;
+  std::array<Vec4, kMaxCasters> casters{};  // soft shadow spheres: centre and radius
+  int casterCount = 0;
+  float caustics = 0;  // strength of the caustics under the sea
+  float time = 0;      // seconds, for what moves in the shaders
+  float waterHeight = 0;
+  bool water = false;
+  bool clouds = false;
+  bool shafts = false;
 };
 
 // Sets the camera, light and fog uniforms every world shader shares.

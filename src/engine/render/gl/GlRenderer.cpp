@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Text3D.h"
 #include "engine/render/gl/AdOverlayPainter.h"
@@ -32,6 +33,9 @@ namespace {
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 bool coversAll(ClearMode m) { return m == ClearMode::Sky || m == ClearMode::Color; }
+
+constexpr float kShadowReach = 40;   // metres from the camera
+constexpr float kLargestCaster = 2.5f;
 
 }  // namespace
 
@@ -76,9 +80,14 @@ void GlRenderer::beginFrame(Vec2 screenSize) {
 
 void GlRenderer::gatherEffects(const RenderScene& scene) {
   effectsGathered_ = true;
-  for (const ParticleSystem* system : scene.particles)
-    for (const Particle& p : system->particles())
+  const std::size_t stride = std::size_t(std::max(quality_.particleStride, 1));
+  for (const ParticleSystem* system : scene.particles) {
+    const auto& particles = system->particles();
+    for (std::size_t i = 0; i < particles.size(); i += stride) {
+      const Particle& p = particles[i];
       if (p.color.a > 0 && p.size > 0) billboards_.push_back({p.position, p.size, p.color});
+    }
+  }
   for (const Text3D* t : scene.texts) {
     const Transform& tr = t->transform();
     Vec3 scale = tr.lossyScale();
@@ -127,6 +136,12 @@ CameraFrame GlRenderer::frameFor(const Camera& camera, const RenderScene& scene)
     f.underwaterFog = {c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)};
     f.underwaterDensity = std::max(effects_.fogDensity, 0.0f);
   }
+  f.time = float(std::fmod(engine_.time().time(), 3600.0));
+  f.water = w.enabled;
+  f.waterHeight = w.height;
+  f.caustics = quality_.caustics ? 1.0f : 0.0f;
+  f.clouds = quality_.clouds;
+  f.shafts = quality_.shafts;
   return f;
 }
 
@@ -136,11 +151,57 @@ void GlRenderer::renderCamera(const Camera& camera, const RenderScene& scene) {
   job.frame = frameFor(camera, scene);
   job.batches.clear();
   float focal = screen_.y / (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) / 2));
-  job.batches.collect(scene, Frustum(job.frame.viewProjection), job.frame.position, focal);
+  job.batches.collect(scene, Frustum(job.frame.viewProjection), job.frame.position, focal,
+                      engine_.system<ModelLibrary>());
+  pickShadowCasters(job);
   job.markers.clear();
   if (&camera == scene.markerCamera) job.markers = scene.markers;
   if (!effectsGathered_) gatherEffects(scene);
   steps_.push_back({true, jobCount_++});
+}
+
+void GlRenderer::pickShadowCasters(CameraJob& job) const {
+  CameraFrame& f = job.frame;
+  f.casterCount = 0;
+  const int wanted = std::min(quality_.shadowCasters, CameraFrame::kMaxCasters);
+  if (wanted <= 0) return;
+  struct Candidate {
+    Vec3 centre;
+    float radius;
+    float distance;
+  };
+  std::vector<Candidate> near;
+  auto consider = [&](const MeshInstance& m, float radius) {
+    Vec3 centre(m.model[3]);
+    float d = glm::length(centre - f.position);
+    if (m.color.a >= 1 && d < kShadowReach && radius >= 0.2f) near.push_back({centre, radius, d});
+  };
+  for (const auto& group : job.batches.models())
+    for (std::size_t l = 0; l < 2; ++l)
+      for (const MeshInstance& m : group.lists[l])
+        consider(m, group.mesh->radius * 0.5f * glm::length(Vec3(m.model[0])));
+  for (int g = 0; g < InstanceBatches::kGroups; ++g) {
+    if (InstanceBatches::seeThroughGroup(g)) continue;
+    auto kind = PrimitiveKind(InstanceBatches::shapeOfGroup(g) / 2);
+    if (kind == PrimitiveKind::Plane) continue;  // floors and the sea do not cast
+    for (const MeshInstance& m : job.batches.of(g))
+      consider(m, 0.5f * std::max({glm::length(Vec3(m.model[0])), glm::length(Vec3(m.model[1])),
+                                   glm::length(Vec3(m.model[2]))}));
+  }
+  std::sort(near.begin(), near.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+  for (const Candidate& c : near) {
+    if (c.radius > kLargestCaster) continue;  // rocks and hulls: too big for a soft blob
+    bool merged = false;
+    for (int i = 0; i < f.casterCount && !merged; ++i) {
+      Vec4& have = f.casters[std::size_t(i)];
+      if (glm::length(Vec3(have) - c.centre) < std::max(have.w, c.radius)) {
+        have.w = std::max(have.w, c.radius);  // parts of one body cast one shadow
+        merged = true;
+      }
+    }
+    if (!merged) f.casters[std::size_t(f.casterCount++)] = Vec4(c.centre, c.radius);
+    if (f.casterCount == wanted) break;
+  }
 }
 
 void GlRenderer::drawScreenQuad(const Camera&, const ScreenQuad& quad) {

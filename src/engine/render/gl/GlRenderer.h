@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/MarkerIndicator.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/gl/Billboard.h"
 #include "engine/render/gl/CameraFrame.h"
 #include "engine/render/gl/InstanceBatches.h"
@@ -57,6 +58,9 @@ class GlRenderer final : public Renderer {
   using FrameHook = std::function<void(GlRenderer&)>;
   void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
 
+  void setQuality(Quality quality) { quality_ = settingsFor(quality); }
+  const QualitySettings& quality() const { return quality_; }
+
   const RenderStats& lastFrameStats() const { return stats_; }
   Vec2 frameSize() const { return screen_; }
   bool hasFont() const { return font_ != nullptr; }
@@ -75,6 +79,8 @@ class GlRenderer final : public Renderer {
   CameraFrame frameFor(const Camera& camera, const RenderScene& scene) const;
   // Particles and 3D texts are the same for every camera of a frame: taken once.
   void gatherEffects(const RenderScene& scene);
+  // The nearest solid things in the camera's view, as the spheres whose soft shadows the sun casts.
+  void pickShadowCasters(CameraJob& job) const;
   void drawCamera(CameraJob& job);
   void drawQuad(const ScreenQuad& quad);
   void drawOverlay();
@@ -82,6 +88,7 @@ class GlRenderer final : public Renderer {
   Engine& engine_;
   WorldLook look_;
   ScreenEffects effects_;
+  QualitySettings quality_ = settingsFor(Quality::Medium);
   std::unique_ptr<FontFace> font_;
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<AtlasTexture> atlasTexture_;

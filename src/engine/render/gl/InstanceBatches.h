@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderScene.h"
@@ -9,6 +10,9 @@
 #include "engine/render/gl/PrimitiveMesh.h"
 
 namespace eng {
+
+class ModelLibrary;
+struct ModelMesh;
 
 // The meshes one camera sees, grouped so that all instances of one primitive kind and tessellation
 // draw in one instanced call; see-through ones (alpha below 1) and ones mirrored by a negative scale
@@ -28,12 +32,23 @@ class InstanceBatches {
   static bool mirroredGroup(int group) { return group % 2 != 0; }
   static bool seeThroughGroup(int group) { return group >= kShapes * 2; }
 
+  // The instances of one model mesh, in four lists like the primitives' groups: opaque or
+  // see-through, mirrored or not (list = seeThrough * 2 + mirrored).
+  struct ModelGroup {
+    const ModelMesh* mesh = nullptr;
+    std::array<std::vector<MeshInstance>, 4> lists;
+  };
+
   void clear();
   // Adds every mesh whose bounding sphere may be in view; invisible ones (alpha 0) are skipped.
   // `focalPixels` (the picture's height over twice the tangent of half the field of view) sizes
-  // them on screen to pick their tessellation.
-  void collect(const RenderScene& scene, const Frustum& frustum, Vec3 eye, float focalPixels);
+  // them on screen to pick their tessellation. Meshes that name a model draw it when `models`
+  // has it, and their primitive otherwise.
+  void collect(const RenderScene& scene, const Frustum& frustum, Vec3 eye, float focalPixels,
+               ModelLibrary* models = nullptr);
   void add(PrimitiveKind kind, MeshDetail detail, const Mat4& model, Vec4 color);
+  void addModel(const ModelMesh& mesh, const Mat4& model, Vec4 color);
+  const std::vector<ModelGroup>& models() const { return models_; }
 
   const std::vector<MeshInstance>& of(int group) const { return groups_[size_t(group)]; }
   std::size_t drawn() const;
@@ -41,6 +56,8 @@ class InstanceBatches {
 
  private:
   std::array<std::vector<MeshInstance>, kGroups> groups_;
+  std::vector<ModelGroup> models_;  // kept from frame to frame, emptied in place
+  std::unordered_map<const ModelMesh*, std::size_t> modelIndex_;
   std::size_t culled_ = 0;
 };
 

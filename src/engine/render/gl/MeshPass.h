@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <unordered_map>
 
 #include "engine/render/gl/GlObject.h"
 #include "engine/render/gl/InstanceBatches.h"
@@ -8,12 +9,14 @@
 namespace eng {
 
 struct CameraFrame;
+struct ModelMesh;
 struct RenderStats;
 struct WaterLook;
 
-// Draws a camera's primitives: one cached vertex buffer per shape, and all instances of a shape (and
-// winding) in one instanced call. The opaque ones go first; the see-through ones after the sky and
-// the sea, blended and without writing depth.
+// Draws a camera's primitives and model meshes: one cached vertex buffer per shape (a model mesh's
+// buffers are made the first time it is drawn), and all instances of a shape (and winding) in one
+// instanced call. The opaque ones go first; the see-through ones after the sky and the sea, blended
+// and without writing depth.
 class MeshPass {
  public:
   MeshPass();
@@ -31,13 +34,20 @@ class MeshPass {
     GLsizei count = 0;
   };
   std::array<Shape, InstanceBatches::kShapes> shapes_;
+  std::unordered_map<const ModelMesh*, Shape> modelShapes_;
   GlObject instances_;
   std::vector<MeshInstance> upload_;
   std::array<size_t, InstanceBatches::kGroups> first_{};
+  std::vector<std::array<size_t, 4>> modelFirst_;  // per model group and list
 
+  const Shape& modelShape(const ModelMesh& mesh);
   void drawGroups(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water, bool seeThrough,
                   RenderStats& stats);
+  void drawModels(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water, bool seeThrough,
+                  RenderStats& stats);
+  void pointInstancesAt(std::size_t first) const;
   ShaderProgram program_;
+  ShaderProgram modelProgram_;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@ struct RenderStats {
   std::size_t instances = 0;  // primitives drawn
   std::size_t culled = 0;     // primitives outside their camera's view
   std::size_t overlayVertices = 0;
+  std::size_t triangles = 0;  // of the world: meshes, sea and sky
 };
 
 }  // namespace eng

@@ -27,6 +27,9 @@ class ShaderProgram {
   void set(const char* name, Vec4 v) { glUniform4f(uniform(name), v.x, v.y, v.z, v.w); }
   void set(const char* name, const Color& c) { glUniform4f(uniform(name), c.r, c.g, c.b, c.a); }
   void set(const char* name, const Mat4& m);
+  void set(const char* name, const Vec4* values, int count) {
+    if (count > 0) glUniform4fv(uniform(name), count, &values[0].x);
+  }
 
  private:
   std::string name_;

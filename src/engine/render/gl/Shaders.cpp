@@ -2,7 +2,8 @@
 
 namespace eng::shaders {
 
-// Sun and sky light, distance fog and the underwater fog effect, shared by everything in the world.
+// Sun and sky light with the soft shadows of nearby casters, caustics on what lies under the sea,
+// distance fog, the underwater fog effect and a dither against banding, shared by the world's shaders.
 #define WORLD_COMMON                                                                               \
   "uniform vec3 uCameraPos;\n"                                                                     \
   "uniform vec3 uSunDir;\n"                                                                        \
@@ -13,9 +14,42 @@ namespace eng::shaders {
   "uniform vec2 uFogRange;\n"                                                                      \
   "uniform vec4 uUnderFog;\n"                                                                      \
   "uniform float uUnderDensity;\n"                                                                 \
-  "vec3 sunAndSky(vec3 n) {\n"                                                                     \
+  "uniform vec4 uCasters[12];\n"                                                                   \
+  "uniform int uCasterCount;\n"                                                                    \
+  "uniform vec4 uSeaLight;\n"                                                                      \
+  "float shadowAt(vec3 p) {\n"                                                                     \
+  "  float s = 0.0;\n"                                                                             \
+  "  for (int i = 0; i < uCasterCount; ++i) {\n"                                                   \
+  "    vec3 d = p - uCasters[i].xyz;\n"                                                            \
+  "    float t = dot(d, uSunDir);\n"                                                               \
+  "    if (t <= uCasters[i].w) continue;\n"                                                        \
+  "    float soft = uCasters[i].w * (1.0 + t * 0.06);\n"                                          \
+  "    float off = length(d - uSunDir * t);\n"                                                     \
+  "    s = max(s, (1.0 - smoothstep(soft * 0.3, soft, off)) * exp(-t * 0.04));\n"                 \
+  "  }\n"                                                                                          \
+  "  return s;\n"                                                                                  \
+  "}\n"                                                                                            \
+  "float caustics(vec3 p) {\n"                                                                     \
+  "  vec2 q = p.xz * 0.45;\n"                                                                      \
+  "  float t = uSeaLight.y;\n"                                                                     \
+  "  float a = sin(q.x * 2.1 + t * 1.3 + sin(q.y * 1.7 + t));\n"                                   \
+  "  float b = sin(q.y * 2.3 - t * 1.1 + sin(q.x * 1.9 - t * 0.7));\n"                             \
+  "  return pow(1.0 - clamp(abs(a + b) * 0.5, 0.0, 1.0), 5.0);\n"                                  \
+  "}\n"                                                                                            \
+  "vec3 litSurface(vec3 albedo, vec3 n, vec3 p) {\n"                                               \
   "  vec3 amb = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);\n"                                      \
-  "  return amb + uSunColor * max(dot(n, -uSunDir), 0.0);\n"                                       \
+  "  float sun = max(dot(n, -uSunDir), 0.0) * (1.0 - 0.75 * shadowAt(p));\n"                      \
+  "  vec3 col = albedo * (amb + uSunColor * sun);\n"                                               \
+  "  if (uSeaLight.w > 0.5 && p.y < uSeaLight.z && uSeaLight.x > 0.0) {\n"                        \
+  "    float depth = uSeaLight.z - p.y;\n"                                                         \
+  "    float k = uSeaLight.x * max(n.y, 0.0) * exp(-depth * 0.035) * (1.0 - 0.75 * shadowAt(p));\n" \
+  "    col += albedo * uSunColor * caustics(p) * k * 0.9;\n"                                       \
+  "  }\n"                                                                                          \
+  "  return col;\n"                                                                                \
+  "}\n"                                                                                            \
+  "vec3 dither(vec3 col) {\n"                                                                      \
+  "  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);\n"            \
+  "  return col + (n - 0.5) / 255.0;\n"                                                            \
   "}\n"                                                                                            \
   "vec3 applyFog(vec3 col, vec3 world) {\n"                                                        \
   "  float d = distance(world, uCameraPos);\n"                                                     \
@@ -53,12 +87,58 @@ void main() {
   // One normal per face, from the screen-space slope of the surface: the low-poly facets.
   vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
   if (dot(n, uCameraPos - vWorld) < 0.0) n = -n;
-  vec3 col = vColor.rgb * sunAndSky(n);
+  vec3 col = litSurface(vColor.rgb, n, vWorld);
   if (uWater.y > 0.5 && vWorld.y < uWater.x) {
     float k = clamp((uWater.x - vWorld.y) / 22.0, 0.0, 1.0);
     col = mix(col, uWaterDeep * (0.7 + 0.3 * n.y), 0.25 + 0.45 * k);
   }
-  oColor = vec4(applyFog(col, vWorld), vColor.a);
+  oColor = vec4(dither(applyFog(col, vWorld)), vColor.a);
+}
+)";
+
+const char* const kModelVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aModel0;
+layout(location = 2) in vec4 aModel1;
+layout(location = 3) in vec4 aModel2;
+layout(location = 4) in vec4 aModel3;
+layout(location = 5) in vec4 aColor;
+layout(location = 6) in vec3 aNormal;
+layout(location = 7) in vec3 aPaint;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 w = model * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = mat3(model) * aNormal;
+  vColor = vec4(aColor.rgb * aPaint, aColor.a);
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kModelFragment = WORLD_COMMON R"(
+uniform vec4 uWater;     // height, 1 when the sea is on, 0, 0
+uniform vec3 uWaterDeep;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+layout(location = 0) out vec4 oColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uCameraPos - vWorld);
+  vec3 col = litSurface(vColor.rgb, n, vWorld);
+  // A soft sheen on wet skin, and a rim that keeps the silhouette readable against the sea.
+  vec3 h = normalize(v - uSunDir);
+  col += uSunColor * pow(max(dot(n, h), 0.0), 40.0) * 0.18;
+  col += uAmbSky * pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
+  if (uWater.y > 0.5 && vWorld.y < uWater.x) {
+    float k = clamp((uWater.x - vWorld.y) / 22.0, 0.0, 1.0);
+    col = mix(col, uWaterDeep * (0.7 + 0.3 * n.y), 0.15 + 0.4 * k);
+  }
+  oColor = vec4(dither(applyFog(col, vWorld)), vColor.a);
 }
 )";
 
@@ -82,7 +162,13 @@ uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec4 uUnder;   // the water around a camera below the surface (a = 1 there): what the fog fades into
+uniform vec4 uSkyDetail;  // x clouds on, y light shafts on, z time
 in vec3 vRay;
+float cloud(vec2 p) {
+  float c = sin(p.x * 1.3 + sin(p.y * 0.7)) * sin(p.y * 1.1 + sin(p.x * 0.9 + 1.7));
+  c += 0.5 * sin(p.x * 2.9 - p.y * 2.1 + 0.3) * sin(p.y * 3.3 + p.x * 0.4);
+  return smoothstep(0.25, 0.9, c);
+}
 layout(location = 0) out vec4 oColor;
 void main() {
   vec3 dir = normalize(vRay);
@@ -90,14 +176,26 @@ void main() {
   if (uUnder.a > 0.5) {
     // The fog's own colour level with the eye and below, brighter towards the light above.
     col = mix(uUnder.rgb, uUnder.rgb * 1.5 + 0.04, pow(clamp(dir.y, 0.0, 1.0), 0.8));
+    if (uSkyDetail.y > 0.5) {
+      // Shafts of sunlight slanting down through the water, swaying slowly.
+      float toward = max(dot(dir, -uSunDir), 0.0);
+      float rays = sin(dir.x * 38.0 + dir.z * 21.0 + uSkyDetail.z * 0.6) * sin(dir.x * 17.0 - dir.z * 29.0 - uSkyDetail.z * 0.4);
+      col += uSunColor * 0.16 * pow(toward, 3.0) * smoothstep(0.2, 1.0, rays * 0.5 + 0.5) * clamp(dir.y + 0.3, 0.0, 1.0);
+    }
   } else {
     float h = clamp(dir.y, 0.0, 1.0);
     col = mix(uHorizon, uZenith, pow(h, 0.55));
     float s = max(dot(dir, -uSunDir), 0.0);
     col += uSunColor * (pow(s, 900.0) * 1.5 + pow(s, 14.0) * 0.22);
+    if (uSkyDetail.x > 0.5 && dir.y > 0.02) {
+      vec2 p = dir.xz / (dir.y + 0.08) * 1.6 + vec2(uSkyDetail.z * 0.01, 0.0);
+      float c = cloud(p) * smoothstep(0.02, 0.25, dir.y);
+      col = mix(col, vec3(1.0) * (0.9 + 0.1 * s), c * 0.75);
+    }
     if (dir.y < 0.0) col = mix(uHorizon, uHorizon * 0.8, clamp(-dir.y * 4.0, 0.0, 1.0));
   }
-  oColor = vec4(col, 1.0);
+  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+  oColor = vec4(col + (n - 0.5) / 255.0, 1.0);
 }
 )";
 
@@ -154,7 +252,7 @@ void main() {
     col = uUnderside * (0.75 + 0.25 * max(dot(n, -uSunDir), 0.0));
     alpha = 0.94;
   }
-  oColor = vec4(applyFog(col, vWorld), alpha);
+  oColor = vec4(dither(applyFog(col, vWorld)), alpha);
 }
 )";
 

@@ -7,6 +7,8 @@ namespace eng::shaders {
 // locations only on stage inputs and outputs.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kModelVertex;
+extern const char* const kModelFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kWaterVertex;

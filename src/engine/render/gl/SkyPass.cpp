@@ -22,11 +22,13 @@ void SkyPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& sta
   program_.set("uSunDir", f.sunDirection);
   program_.set("uSunColor", f.sunColor);
   program_.set("uUnder", Vec4(f.underwaterColor, f.belowWater ? 1.0f : 0.0f));
+  program_.set("uSkyDetail", Vec4(f.clouds ? 1.0f : 0.0f, f.shafts ? 1.0f : 0.0f, f.time, 0));
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(vertexArray_.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
+  ++stats.triangles;
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);

@@ -72,6 +72,7 @@ void WaterPass::draw(const CameraFrame& f, const WorldLook& look, double seconds
   glBindVertexArray(vertexArray_.id());
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
   ++stats.drawCalls;
+  stats.triangles += std::size_t(indexCount_ / 3);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+// The player's settings in the store, beside the control bindings: the settings panel writes them,
+// the components that use them read them when they start.
+struct PlayerSettings {
+  static constexpr const char* kMusicVolume = "MusicVolume";
+  static constexpr const char* kEffectsVolume = "EffectsVolume";
+  static constexpr const char* kMouseSensitivity = "MouseSensitivity";
+  // 1: the climb control dives and the dive control climbs.
+  static constexpr const char* kInvertClimb = "InvertClimb";
+
+  static constexpr float kDefaultVolume = 1;
+  static constexpr float kDefaultSensitivity = 1;
+  static constexpr float kMinSensitivity = 0.25f;
+  static constexpr float kMaxSensitivity = 3;
+};
