@@ -7,7 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/MenuFocus.h"
 #include "mission/MissionOutcome.h"
 #include "shark/SharkController.h"
 #include "state/Constant.h"
@@ -37,6 +39,11 @@ constexpr float kNearDistance = 8.f;
 constexpr double kChaseLimit = 40;
 constexpr double kRestTime = 6;
 constexpr double kBriefingReadTime = 3;
+// The keys style: a turn key is held while the heading is off by more than this, judged on where the
+// heading will be a reaction time on (the turn under way carries on meanwhile, as a person allows for).
+constexpr float kKeyTurnBand = 4.f;
+constexpr float kFullTurnDegreesPerSecond = 120.f;
+constexpr float kLookAhead = 0.2f;
 // Where the pilot's finger rests: clear of the HUD buttons.
 constexpr eng::Vec2 kFingerAt{640, 300};
 
@@ -71,19 +78,34 @@ bool AutoplayPilot::done() const {
 }
 
 void AutoplayPilot::beforeFrame() {
+  if (auto* input = engine_.system<eng::Input>()) hands_.apply(*input, engine_.time().unscaledTime());
   answerPanels();
   SharkController* shark = engine_.findFirst<SharkController>();
   eng::Scene* scene = engine_.activeScene();
   eng::GameObject* hud = scene ? scene->find("/Canvas/MainPanel") : nullptr;
   if (!shark || !hud || !hud->activeInHierarchy() || Constant::isGameComplete) {
-    holdPointer(false);
+    letGo();
     return;
   }
   steer(*shark);
 }
 
+void AutoplayPilot::letGo() {
+  if (style_ == Style::Touch) {
+    holdPointer(false);
+    return;
+  }
+  const double now = engine_.time().unscaledTime();
+  for (const char* key : {"w", "a", "d", "q", "e"}) hands_.hold(key, false, now);
+}
+
 void AutoplayPilot::answerPanels() {
   readBriefingThenOk();
+  if (style_ == Style::Keys) {
+    pressByKeys("/Canvas/NewSharkPanel", "CloseButton");
+    pressByKeys("/Canvas/RateUsPanel", "LaterButton");
+    return;
+  }
   clickIfShown("/Canvas/NewSharkPanel/Offer/CloseButton");
   clickIfShown("/Canvas/RateUsPanel/LaterButton");
 }
@@ -99,7 +121,11 @@ void AutoplayPilot::readBriefingThenOk() {
   }
   const double now = engine_.time().unscaledTime();
   if (!briefingShownAt_) briefingShownAt_ = now;
-  if (now - *briefingShownAt_ >= kBriefingReadTime) clickIfShown(kOk);
+  if (now - *briefingShownAt_ < kBriefingReadTime) return;
+  if (style_ == Style::Keys)
+    pressByKeys("/Canvas/ObjectivePanel", "OkButton");
+  else
+    clickIfShown(kOk);
 }
 
 bool AutoplayPilot::clickIfShown(const char* path) {
@@ -177,11 +203,15 @@ void AutoplayPilot::steer(SharkController& shark) {
   }
   auto* input = engine_.system<eng::Input>();
   if (!current || !input) {
-    holdPointer(false);
+    letGo();
+    return;
+  }
+  const eng::Vec3 to = current->transform().position();
+  if (style_ == Style::Keys) {
+    steerByKeys(shark, to);
     return;
   }
   holdPointer(true);
-  const eng::Vec3 to = current->transform().position();
   turnToward(shark, to);
   pitchToward(shark, to);
 }
@@ -219,6 +249,38 @@ void AutoplayPilot::pitchToward(SharkController& shark, eng::Vec3 to) {
     clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
   else if (!climb && shark.pitch < kFullCommand)
     clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
+}
+
+// A panel's button reached by its focus: Tab until the button has it, then Enter, one key at a time.
+bool AutoplayPilot::pressByKeys(const char* panel, const char* button) {
+  eng::Scene* scene = engine_.activeScene();
+  eng::GameObject* p = scene ? scene->find(panel) : nullptr;
+  const MenuFocus* focus = p && p->activeInHierarchy() ? p->getComponent<MenuFocus>() : nullptr;
+  if (!focus || hands_.busy()) return false;
+  const eng::Button* focused = focus->focused();
+  hands_.tap(focused && focused->gameObject().name() == button ? "return" : "tab", engine_.time().unscaledTime());
+  return true;
+}
+
+void AutoplayPilot::steerByKeys(SharkController& shark, eng::Vec3 to) {
+  const double now = engine_.time().unscaledTime();
+  const eng::Vec3 at = shark.gameObject().transform().position();
+  const eng::Vec3 ahead = shark.gameObject().transform().forward();
+  const float turnAhead = kFullTurnDegreesPerSecond * kLookAhead;
+  const float error = wrapDegrees(std::atan2(to.x - at.x, to.z - at.z) * kDegrees - std::atan2(ahead.x, ahead.z) * kDegrees);
+  const float coming = error - shark.yaw * turnAhead;
+  hands_.hold("d", coming > kKeyTurnBand, now);
+  hands_.hold("a", coming < -kKeyTurnBand, now);
+  const bool near = glm::length(to - at) < kNearDistance;
+  hands_.hold("w", std::abs(error) <= (near ? 20 : 60), now);
+
+  const float flat = std::hypot(to.x - at.x, to.z - at.z);
+  const float wanted = std::clamp(std::atan2(to.y - at.y, flat) * kDegrees, -kMaxElevation, kMaxElevation);
+  const float elevation = std::asin(std::clamp(ahead.y, -1.f, 1.f)) * kDegrees;
+  // A positive pitch dives: the nose will be lower by then.
+  const float climbError = wanted - elevation + shark.pitch * turnAhead;
+  hands_.hold("e", climbError > kPitchDeadBand, now);
+  hands_.hold("q", climbError < -kPitchDeadBand, now);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/KeyHands.h"
 #include "engine/core/Core.h"
 
 class SharkController;
@@ -10,10 +11,14 @@ class SharkController;
 namespace app {
 
 // Plays the gameplay scene like a player would: it only touches the input feed and the on-screen
-// buttons. The Game calls it before each frame, so what it feeds is seen in that frame.
+// buttons. The Game calls it before each frame, so what it feeds is seen in that frame. In the keys
+// style it plays as a person at a keyboard: key presses only (no pointer, no on-screen control, menus
+// by their focus), each a reaction time after what it saw.
 class AutoplayPilot {
  public:
-  explicit AutoplayPilot(eng::Engine& engine) : engine_(engine) {}
+  enum class Style { Touch, Keys };
+
+  explicit AutoplayPilot(eng::Engine& engine, Style style = Style::Touch) : engine_(engine), style_(style) {}
 
   void beforeFrame();
   // The level was won and its tally credited.
@@ -30,8 +35,14 @@ class AutoplayPilot {
   void pitchToward(SharkController& shark, eng::Vec3 to);
   bool clickIfShown(const char* path);
   void holdPointer(bool held);
+  // The keys style: panels by their focus, steering by the bound keys.
+  bool pressByKeys(const char* panel, const char* button);
+  void steerByKeys(SharkController& shark, eng::Vec3 to);
+  void letGo();
 
   eng::Engine& engine_;
+  Style style_;
+  KeyHands hands_;
   bool pointerHeld_ = false;
   std::optional<double> briefingShownAt_;
   eng::Ref<eng::GameObject> target_;

@@ -18,6 +18,7 @@
 #include "engine/store/Prefs.h"
 #include "mission/MissionOutcome.h"
 #include "state/ControlBindings.h"
+#include "state/PlayerSettings.h"
 
 namespace app {
 
@@ -38,8 +39,11 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
       std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));
   engine.addSystem(std::make_unique<eng::PhysicsWorld>());
   engine.addSystem(std::make_unique<eng::AnimationSystem>());
-  engine.addSystem(
+  auto& audio = engine.addSystem(
       std::make_unique<eng::AudioSystem>(engine, std::move(backends.mixer), config.assetsDir / "audio"));
+  if (const auto* prefs = engine.system<eng::Prefs>())
+    audio.setVolumes(prefs->getFloat(PlayerSettings::kMusicVolume, PlayerSettings::kDefaultVolume),
+                     prefs->getFloat(PlayerSettings::kEffectsVolume, PlayerSettings::kDefaultVolume));
   engine.addSystem(std::make_unique<eng::UiSystem>(engine));
   engine.addSystem(std::make_unique<eng::ModelLibrary>(engine.log(), config.assetsDir));
   engine.addSystem(std::make_unique<eng::RenderSystem>(engine, std::move(backends.renderer)));

@@ -13,6 +13,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "app/GameTypes.h"
 #include "app/SessionLog.h"
+#include "app/WindowState.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/audio/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlDeviceBackend.h"
@@ -222,10 +224,32 @@ void Game::openWindow() {
     s.hidden = true;
     s.videoDriver = "offscreen";
     s.paceFrames = false;
+  } else {
+    placeAsLastTime(s);
   }
   std::string error;
   window_ = WindowedLoop::open(engine_, s, assetsDir(), error);
   if (!window_) engine_.log().line("No window (" + error + "); playing headless");
+}
+
+void Game::placeAsLastTime(eng::WindowSettings& s) {
+  std::string error;
+  auto saved = loadWindowPlacement(dataDir_ / kWindowStateFile, error);
+  if (!error.empty()) engine_.log().line(error);
+  if (!saved) return;
+  s.x = saved->x;
+  s.y = saved->y;
+  s.display = saved->display;
+  s.fullscreen = saved->fullscreen;
+  if (options_.sizeGiven) return;
+  s.width = saved->width;
+  s.height = saved->height;
+}
+
+void Game::saveWindowPlace() {
+  if (!window_ || options_.headless) return;
+  std::string error;
+  if (!saveWindowPlacement(dataDir_ / kWindowStateFile, window_->window().placement(), error)) engine_.log().line(error);
 }
 
 void Game::startPilot() {
@@ -233,7 +257,8 @@ void Game::startPilot() {
   if (autoplaysThroughMenus(options_))
     session_ = std::make_unique<SessionPilot>(engine_, sessionLevels(options_), std::cout);
   else
-    pilot_ = std::make_unique<AutoplayPilot>(engine_);
+    pilot_ = std::make_unique<AutoplayPilot>(
+        engine_, options_.autoplayKeys ? AutoplayPilot::Style::Keys : AutoplayPilot::Style::Touch);
 }
 
 void Game::playFrames() {
@@ -301,6 +326,7 @@ void Game::endSession() {
 
 int Game::finish() {
   prefs_->store().sync();
+  saveWindowPlace();
   int code = 0;
   if (recorder_ && !recorder_->finish()) {
     std::cerr << "sharkgame: the recording " << options_.record << " could not be written whole\n";

@@ -47,6 +47,8 @@ class Game {
   void writeQuality();
   bool loadFirstScene();
   void openWindow();
+  void placeAsLastTime(eng::WindowSettings& s);
+  void saveWindowPlace();
   Backends windowBackends();
   void startPilot();
   void playFrames();

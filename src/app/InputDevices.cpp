@@ -1,7 +1,5 @@
 #include "app/InputDevices.h"
 
-#include <SDL_video.h>
-
 #include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -36,10 +34,7 @@ class InputDevices::UiPointerBridge final : public eng::UiPointerSink {
 
 InputDevices::InputDevices(eng::Engine& engine, eng::SdlWindow& window)
     : window_(window), ui_(std::make_unique<UiPointerBridge>(engine)) {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window.handle(), &w, &h);
-  binding_ = std::make_unique<eng::SdlInputBinding>(*engine.system<eng::Input>(), engine.log(),
-                                                    eng::Vec2{float(w), float(h)});
+  binding_ = std::make_unique<eng::SdlInputBinding>(*engine.system<eng::Input>(), engine.log(), window.windowSize());
   binding_->setPointMapping([&window](eng::Vec2 p) { return window.toDrawable(p); });
   binding_->setUiPointer(ui_.get());
   window_.addSink(*binding_);

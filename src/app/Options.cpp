@@ -49,7 +49,16 @@ void addOptions(CLI::App& cli, Options& o) {
   });
   cli.add_option("--report", o.report, "Write a JSON report at exit")->type_name("FILE");
   cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key as JSON at exit");
-  cli.add_flag("--autoplay", o.autoplay, "The pilot plays the --scene level or a session");
+  cli.add_option_function<std::string>(
+         "--autoplay",
+         [&o](const std::string& style) {
+           o.autoplay = true;
+           o.autoplayKeys = style == "keys";
+         },
+         "Pilot plays (keys: by keyboard only)")
+      ->expected(0, 1)
+      ->type_name("[keys]")
+      ->check(quiet(CLI::IsMember({"keys"})));
   cli.add_option("--autoplay-levels", o.autoplayLevels, "Levels a session wins (default 3)")
       ->type_name("K")
       ->check([](const std::string& s) {
@@ -115,6 +124,7 @@ std::variant<Options, ExitNow> parseOptions(int argc, const char* const* argv) {
     std::cerr << "sharkgame: " << e.what() << "\n";
     return ExitNow{2};
   }
+  o.sizeGiven = cli.count("--width") || cli.count("--height");
   if (o.level && (!o.mode || *o.mode == "free")) {
     std::cerr << "sharkgame: --level needs --mode hunting or --mode fun\n";
     return ExitNow{2};

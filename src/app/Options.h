@@ -22,6 +22,7 @@ struct Options {
   std::string report;
   bool dumpPrefs = false;
   bool autoplay = false;
+  bool autoplayKeys = false;  // --autoplay keys: the pilot presses keys only
   std::optional<int> autoplayLevels;  // levels a session through the menus plays; none: kSessionLevels
   bool validateLevels = false;
   std::string remoteConfig;
@@ -30,6 +31,7 @@ struct Options {
   std::string screenshot;
   int width = 1280;
   int height = 720;
+  bool sizeGiven = false;  // --width or --height: over the saved window size
   bool gles = false;   // an OpenGL ES 3.0 context, as phones have
   std::string record;  // write the session's inputs to this file
   std::string replay;  // play a recorded session back

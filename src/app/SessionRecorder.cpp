@@ -30,7 +30,8 @@ std::unique_ptr<SessionRecorder> SessionRecorder::start(eng::Engine& engine, con
 SessionRecorder::SessionRecorder(eng::Engine& engine) : engine_(engine) {
   if (auto* input = engine_.system<eng::Input>())
     input->setFrameTap([this](const std::vector<eng::InputEvent>& events) {
-      frame_.input.insert(frame_.input.end(), events.begin(), events.end());
+      for (const eng::InputEvent& e : events)
+        if (!repeatsLevel(e)) frame_.input.push_back(e);
     });
   // Calls made by the game itself inside a frame are left out: the replay makes them again.
   if (auto* ui = engine_.system<eng::UiSystem>())
@@ -51,6 +52,21 @@ SessionRecorder::~SessionRecorder() {
   if (auto* ui = engine_.system<eng::UiSystem>()) ui->setCallTap({});
   if (auto* ads = eng::AdsSandbox::find(engine_)) ads->setClickTap({});
   pauseTap_->recorder_ = nullptr;
+}
+
+// Feeding an axis the level it holds changes nothing (a pilot or a held key does that every frame),
+// so such a set is left out; letting go of everything zeroes the levels.
+bool SessionRecorder::repeatsLevel(const eng::InputEvent& e) {
+  if (std::holds_alternative<eng::ReleaseEverything>(e)) {
+    levels_.clear();
+    return false;
+  }
+  const auto* set = std::get_if<eng::AxisSet>(&e);
+  if (!set) return false;
+  auto [it, added] = levels_.try_emplace({set->source, set->name}, set->value);
+  if (!added && it->second == set->value) return true;
+  it->second = set->value;
+  return false;
 }
 
 void SessionRecorder::noteScreenSize() {

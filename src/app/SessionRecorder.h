@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@ class SessionRecorder {
   class PauseTap;
   explicit SessionRecorder(eng::Engine& engine);
   void noteScreenSize();
+  bool repeatsLevel(const eng::InputEvent& e);
 
   eng::Engine& engine_;
   ReplayWriter writer_;
@@ -41,6 +43,7 @@ class SessionRecorder {
   PauseTap* pauseTap_ = nullptr;  // owned by the engine
   eng::Vec2 screen_{0, 0};
   bool inFrame_ = false;
+  std::map<std::pair<eng::AxisSource, std::string>, float> levels_;  // each axis's last level set
 };
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "levelgen/LevelValidator.h"
+#include "levelcheck/LevelValidator.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ int validateLevels(const std::filesystem::path& sceneFile) {
     return 2;
   }
   bool allOk = true;
-  for (const auto& verdict : levelgen::validateLevels(scene)) {
+  for (const auto& verdict : levelcheck::validateLevels(scene)) {
     std::cout << verdict.line() << "\n";
     allOk = allOk && verdict.ok();
   }

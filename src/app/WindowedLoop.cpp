@@ -1,7 +1,5 @@
 #include "app/WindowedLoop.h"
 
-#include <epoxy/gl.h>
-
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -39,8 +37,7 @@ std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng:
     error = e.what();
     return nullptr;
   }
-  engine.log().line(std::string("Window: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " + eng::swapSyncName(window->swapSync()) +
+  engine.log().line(std::string("Window: ") + renderer->deviceName() + ", " + eng::swapSyncName(window->swapSync()) +
                     " (" + window->videoDriver() + ")");
   return std::unique_ptr<WindowedLoop>(new WindowedLoop(engine, std::move(window), std::move(renderer), settings.hidden));
 }
@@ -87,7 +84,7 @@ void WindowedLoop::checkGlErrors() {
   ++framesOfScene_;
   if (framesOfScene_ > kCheckedFramesPerScene && framesOfScene_ % kCheckEvery != 0) return;
   const eng::Scene* scene = engine_.activeScene();
-  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+  for (unsigned e : renderer_->takeErrors()) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%04x", e);
     engine_.log().error(std::string("GL error ") + code + " while drawing " + (scene ? scene->name() : "no scene"));

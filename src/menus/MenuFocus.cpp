@@ -50,6 +50,7 @@ MenuFocus* MenuFocus::top() {
 }
 
 bool MenuFocus::takesKeys(const eng::GameObject& object) {
+  if (captured_) return false;
   for (const eng::GameObject* o = &object; o; o = o->parent())
     if (const auto* own = o->getComponent<MenuFocus>(); own && own->isActiveAndEnabled()) return top() == own;
   return top() == nullptr;
@@ -95,7 +96,7 @@ eng::Button* MenuFocus::nearestToward(const std::vector<eng::Button*>& buttons, 
 
 void MenuFocus::update() {
   const auto* input = engine().system<eng::Input>();
-  if (!input || top() != this || time().frameCount() == enabledFrame_) return;
+  if (!input || captured_ || top() != this || time().frameCount() == enabledFrame_) return;
   const ControlBindings& keys = ControlBindings::of(engine());
   const std::vector<eng::Button*> buttons = candidates();
   if (buttons.empty()) return;

@@ -26,6 +26,9 @@ class MenuFocus : public eng::Component {
   // panel holds the keys.
   static bool takesKeys(const eng::GameObject& object);
   eng::Button* focused() const { return focused_.get(); }
+  // While a panel waits for a key to bind, menu keys move and press nothing.
+  static void setCaptured(bool captured) { captured_ = captured; }
+  static bool captured() { return captured_; }
 
  private:
   std::vector<eng::Button*> candidates() const;
@@ -38,6 +41,7 @@ class MenuFocus : public eng::Component {
   // The panels that take keys, last shown on top; entries of destroyed panels read as empty.
   static MenuFocus* top();
   static inline std::vector<eng::Ref<MenuFocus>> stack_;
+  static inline bool captured_ = false;
   eng::Ref<eng::Button> focused_;
   eng::Ref<eng::GameObject> marker_;
   long long enabledFrame_ = -1;

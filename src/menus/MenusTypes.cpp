@@ -5,6 +5,7 @@
 #include "menus/LevelManager.h"
 #include "menus/MenuFocus.h"
 #include "menus/PanelSwitch.h"
+#include "menus/SettingsPanel.h"
 #include "menus/PlayerSelection.h"
 #include "menus/RewardScript.h"
 #include "menus/mmManager.h"
@@ -16,6 +17,7 @@ void registerMenusTypes(eng::TypeRegistry& types) {
   types.add<KeyShortcut>();
   types.add<MenuFocus>();
   types.add<PanelSwitch>();
+  types.add<SettingsPanel>();
   types.add<modeSelection>();
   types.add<LevelManager>();
   types.add<PlayerSelection>();

@@ -4,10 +4,10 @@
 #include "menus/MenuSounds.h"
 
 void PanelSwitch::describe(eng::TypeBuilder<PanelSwitch>& b) {
-  b.field("show", &PanelSwitch::show).field("hide", &PanelSwitch::hide).op("Back", &PanelSwitch::Back);
+  b.field("show", &PanelSwitch::show).field("hide", &PanelSwitch::hide).op("Switch", &PanelSwitch::Switch);
 }
 
-void PanelSwitch::Back() {
+void PanelSwitch::Switch() {
   menuSound::button();
   menu::setShown(show, true);
   menu::setShown(hide, false);

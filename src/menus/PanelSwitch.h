@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Core.h"
 
-// A back button for a panel that has no controller of its own (the free-mode panel): `Back` hides
-// `hide` and shows `show` again, with the button sound.
+// Goes from one panel to another where no controller does it (the free-mode panel's Back, the buttons
+// that open the settings): `Switch` hides `hide` and shows `show`, with the button sound.
 class PanelSwitch : public eng::Component {
  public:
   static constexpr const char* kTypeName = "PanelSwitch";
@@ -11,5 +11,5 @@ class PanelSwitch : public eng::Component {
   eng::Ref<eng::GameObject> show;
   eng::Ref<eng::GameObject> hide;
 
-  void Back();
+  void Switch();
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/gl/GlTestWindow.h"
+#include "engine/render/gl/GlTestWindow.h"
 #include "RunProgram.h"
 
 namespace {

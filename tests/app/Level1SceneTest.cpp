@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <functional>
-
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
-#include "levelgen/LevelValidator.h"
+#include "levelcheck/LevelValidator.h"
 #include "state/Constant.h"
 
 using apptest::freshDir;
@@ -83,13 +81,13 @@ Scene& levelControllerFields(Scene& scene) {
 
 std::vector<std::string> failures(const Scene& scene) {
   std::vector<std::string> lines;
-  for (const auto& v : levelgen::validateLevels(scene))
+  for (const auto& v : levelcheck::validateLevels(scene))
     if (!v.ok()) lines.push_back(v.line());
   return lines;
 }
 
 TEST(Level1SceneTest, ShippedLevelsAllPassTheLevelCheck) {
-  const auto verdicts = levelgen::validateLevels(shippedScene());
+  const auto verdicts = levelcheck::validateLevels(shippedScene());
   ASSERT_EQ(verdicts.size(), 40u);
   for (const auto& v : verdicts) EXPECT_TRUE(v.ok()) << v.line();
   EXPECT_EQ(verdicts.front().line(), "hunting 1 ok");

@@ -3,6 +3,7 @@
 #include "ShippedGame.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuFocus.h"
 
 namespace {
@@ -90,6 +91,72 @@ TEST_F(MenuKeysTest, ThePausePanelIsDrivenByKeysToo) {
   tap("return");
   EXPECT_FALSE(shown("/Canvas/PausePanel"));
   EXPECT_EQ(engine_.time().timeScale(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings panel from the main menu: a remap waits for the key, a clash is refused with a message,
+// and the choices are in the store for the next start.
+TEST_F(MenuKeysTest, SettingsRemapAKeyRefuseAClashAndKeepEverythingInTheStore) {
+  engine_.scenes().loadNow("MainMenu");
+  seconds(0.5);
+  tap("return");  // claim the daily reward
+  seconds(4);
+  ASSERT_TRUE(press("/Canvas/MainPanel/Settings"));
+  frames(2);
+  ASSERT_TRUE(shown("/Canvas/SettingsPanel"));
+  const std::string panel = "/Canvas/SettingsPanel";
+  auto message = [&] { return component<eng::Text>(panel + "/Message").text(); };
+
+  ASSERT_TRUE(press(panel + "/DiveKey"));
+  frames(2);
+  EXPECT_EQ(message(), "Press a key for Dive (Esc cancels)");
+  tap("e");
+  EXPECT_EQ(message(), "'e' is taken by Climb");
+  ASSERT_TRUE(press(panel + "/DiveKey"));
+  frames(2);
+  tap("tab");  // a menu key is bound like any other while the panel waits: Tab only moves menu focus
+  EXPECT_EQ(message(), "Dive is now tab");
+  ASSERT_TRUE(press(panel + "/DivePad"));
+  frames(2);
+  tap("x");
+  EXPECT_EQ(message(), "Press a gamepad button");
+  ASSERT_TRUE(press(panel + "/DivePad"));
+  frames(2);
+  tap("pad y");
+  EXPECT_EQ(component<eng::Text>(panel + "/DiveKeys").text(), "tab   /   pad y");
+
+  ASSERT_TRUE(press(panel + "/MusicDown"));
+  ASSERT_TRUE(press(panel + "/SensitivityUp"));
+  ASSERT_TRUE(press(panel + "/Invert"));
+  frames(2);
+  EXPECT_EQ(component<eng::Text>(panel + "/MusicValue").text(), "90%");
+  EXPECT_EQ(component<eng::Text>(panel + "/SensitivityValue").text(), "125%");
+  EXPECT_EQ(component<eng::Text>(panel + "/Invert/Caption").text(), "On");
+
+  EXPECT_EQ(prefs_->getString("Controls.Dive"), "tab,,pad y,");
+  EXPECT_FLOAT_EQ(prefs_->getFloat("MusicVolume"), 0.9f);
+  EXPECT_FLOAT_EQ(prefs_->getFloat("MouseSensitivity"), 1.25f);
+  EXPECT_EQ(prefs_->getInt("InvertClimb"), 1);
+  tap("escape");
+  EXPECT_FALSE(shown(panel));
+  EXPECT_TRUE(shown("/Canvas/MainPanel"));
+}
+
+TEST_F(MenuKeysTest, TheSettingsOpenFromThePausePanelAndGoBackToIt) {
+  play("hunting", 1);
+  seconds(2);
+  tap("return");
+  seconds(12);
+  tap("escape");
+  ASSERT_TRUE(press("/Canvas/PausePanel/SettingsButton"));
+  frames(2);
+  EXPECT_TRUE(shown("/Canvas/SettingsPanel"));
+  EXPECT_EQ(engine_.time().timeScale(), 0) << "still paused";
+  tap("escape");
+  EXPECT_TRUE(shown("/Canvas/PausePanel"));
 }
 
 }  // namespace

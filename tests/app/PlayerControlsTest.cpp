@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/SdlInputBinding.h"
-#include "engine/platform_sdl/SdlInputRig.h"
+#include "engine/platform/sdl/SdlInputRig.h"
 #include "shark/InputControl.h"
 #include "shark/SharkTestWorld.h"
 

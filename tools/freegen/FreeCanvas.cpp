@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levelgen/SettingsPanelJson.h"
 #include "levelgen/UiJson.h"
 
 namespace freegen {
@@ -36,6 +37,7 @@ Json pausePanel() {
   addChild(p, levelgen::resumeButton(kScriptPath, scriptCall("OnResume")));
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", scriptCall("onRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", scriptCall("OnMainMenu")));
+  addChild(p, levelgen::settingsButton({"center", 0, -280, 420, 120}, kPausePath, "/Canvas/SettingsPanel"));
   return p;
 }
 
@@ -47,6 +49,7 @@ Json buildFreeCanvas() {
   addComponent(canvas, component("UiRect", {{"anchor", "stretch"}}));
   addChild(canvas, hudPanel());
   addChild(canvas, pausePanel());
+  addChild(canvas, levelgen::settingsPanel("/Canvas/SettingsPanel", kPausePath, 1.5f));
   return canvas;
 }
 

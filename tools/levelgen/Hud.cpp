@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SettingsPanelJson.h"
 #include "UiJson.h"
 
 namespace levelgen {
@@ -49,6 +50,7 @@ Json pausePanel() {
   // Reloaded at once: the loading panel's steps would stand still at the paused time scale.
   addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", call(kMission, "pauseScript", "_OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
+  addChild(p, settingsButton({"center", 0, -280, 420, 120}, "/Canvas/PausePanel", "/Canvas/SettingsPanel"));
   return p;
 }
 
@@ -130,11 +132,14 @@ Json newSharkPanel() {
 
   Json p = panel("NewSharkPanel");
   addComponent(p, component("MenuFocus"));
+  // The offer comes up once it is ready; the note stands in for it meanwhile.
+  offer["active"] = false;
   addChild(p, std::move(offer));
+  addChild(p, label("Preparing", {"center", 0, 0, 900, 100}, "A new shark is waiting...", 48, "center"));
   addChild(p, std::move(success));
   addComponent(p, component("NewSharkUnlock", {{"shark", sharkRefs},
-                                               {"startsObj", base + "/Offer"},
-                                               {"rewardObjt", base + "/Offer/RewardProgress"},
+                                               {"startsObj", base + "/Preparing"},
+                                               {"rewardObjt", base + "/Offer"},
                                                {"succesPaanel", base + "/Success"}}));
   return p;
 }
@@ -175,7 +180,8 @@ Json buildCanvas() {
   addComponent(canvas, component("Canvas", {{"referenceSize", Json::array({1920, 1080})}, {"match", 0.5}}));
   addComponent(canvas, component("UiRect", {{"anchor", "stretch"}}));
   for (Json child : {hudPanel(), objectivePanel(), pausePanel(), failPanel(), completePanel(), victoryPanel(),
-                     newSharkPanel(), rateUsPanel(), loadingPanel(), scorePopUp()})
+                     newSharkPanel(), rateUsPanel(), loadingPanel(), scorePopUp(),
+                     settingsPanel("/Canvas/SettingsPanel", "/Canvas/PausePanel", 1.5f)})
     addChild(canvas, std::move(child));
   return canvas;
 }

@@ -83,6 +83,13 @@ Json resumeButton(const std::string& pauseScriptPath, Json resumeCall) {
   return b;
 }
 
+Json settingsButton(const Rect& rect, const std::string& panelPath, const std::string& settingsPath) {
+  const std::string self = panelPath + "/SettingsButton";
+  Json b = button("SettingsButton", rect, "Settings", call(self, "PanelSwitch", "Switch"));
+  addComponent(b, component("PanelSwitch", {{"show", settingsPath}, {"hide", panelPath}}));
+  return b;
+}
+
 Json touchControls(const std::string& controlsPath) { return component("TouchControls", {{"controls", controlsPath}}); }
 
 }  // namespace levelgen

@@ -29,6 +29,8 @@ void addKeyShortcut(Json& button, const std::string& action, bool onFocusLost = 
 // controller, the pauseScript at `pauseScriptPath` freezes and restores the level's time.
 Json pauseButton(const std::string& pauseScriptPath, Json pauseCall);
 Json resumeButton(const std::string& pauseScriptPath, Json resumeCall);
+// A button that opens the settings panel at `settingsPath` over the panel at `panelPath`.
+Json settingsButton(const Rect& rect, const std::string& panelPath, const std::string& settingsPath);
 // The HUD's touch controls stay hidden until a finger touches the screen.
 Json touchControls(const std::string& controlsPath);
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "Level1Scene.h"
-#include "LevelValidator.h"
+#include "levelcheck/LevelValidator.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   const levelgen::Json scene = levelgen::buildLevel1Scene();
   // Never ship a scene whose levels cannot be won.
   bool allOk = true;
-  for (const levelgen::LevelVerdict& v : levelgen::validateLevels(scene))
+  for (const levelcheck::LevelVerdict& v : levelcheck::validateLevels(scene))
     if (!v.ok()) {
       std::cerr << v.line() << '\n';
       allOk = false;

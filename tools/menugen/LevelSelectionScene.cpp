@@ -106,7 +106,7 @@ json freePanel() {
   return panel("FreePanel", false,
                {label("Title", {0, -70, 900, 100, "top"}, "FREE MODE", 64),
                 label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play,
-                backButton("FreeBack", call("/Canvas/FreePanel", "PanelSwitch", "Back"))},
+                backButton("FreeBack", call("/Canvas/FreePanel", "PanelSwitch", "Switch"))},
                {{{"type", "PanelSwitch"}, {"fields", {{"show", "/Canvas/ModePanel"}, {"hide", "/Canvas/FreePanel"}}}},
                 menuFocus()},
                "#02162a99");

@@ -4,6 +4,7 @@
 
 #include "Backdrop.h"
 #include "Ui.h"
+#include "levelgen/SettingsPanelJson.h"
 
 namespace menugen {
 namespace {
@@ -18,6 +19,18 @@ json menuButton(const std::string& parent, const std::string& name, const Box& b
   return button(name, b, caption,
                 {call("/Manager", "mmManager", "_OnButtonPress", {{"object", parent + "/" + name}})}, color);
 }
+
+// Opens the settings panel over the main menu.
+json settingsButton() {
+  json b = button("Settings", {-150, 70, 240, 90, "bottomRight"}, "SETTINGS",
+                  {call("/Canvas/MainPanel/Settings", "PanelSwitch", "Switch")}, "#1f7fd0");
+  b["components"].push_back(
+      {{"type", "PanelSwitch"}, {"fields", {{"show", "/Canvas/SettingsPanel"}, {"hide", "/Canvas/MainPanel"}}}});
+  return b;
+}
+
+// The same settings panel as in play, at the menu's canvas size.
+json settingsPanel() { return json::parse(levelgen::settingsPanel("/Canvas/SettingsPanel", "/Canvas/MainPanel", 1).dump()); }
 
 // The panel slides in from beyond the left edge of the screen (and back out when played backwards).
 json mainPanel() {
@@ -39,6 +52,7 @@ json mainPanel() {
                   menuButton(self, "moreBtn", {-140, -150, 260, 90}, "MORE GAMES"),
                   menuButton(self, "rateBtn", {140, -150, 260, 90}, "RATE US"),
                   withShortcut(menuButton(self, "ExitBtn", {420, -150, 260, 90}, "EXIT", "#c0392b"), "Cancel"),
+                  settingsButton(),
                   button("FreeCoins", {150, 70, 240, 90, "bottomLeft"}, "FREE COINS",
                          {call("/FreeCash", "RewardScript", "OnVideoCalling")}, "#2e9e4f"),
                   wallet},
@@ -105,7 +119,8 @@ json mainMenuScene() {
                                                  {"loadingPanel", "/Canvas/LoadingPanel"}}}}});
   json freeCash = object("FreeCash", {{{"type", "RewardScript"}}});
   json canvas = object("Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
-                       {mainPanel(), exitPanel(), rewardPanel(), loadingPanel("LoadingPanel", "SharkSelection", 2)});
+                       {mainPanel(), exitPanel(), rewardPanel(), settingsPanel(),
+                        loadingPanel("LoadingPanel", "SharkSelection", 2)});
   return {{"name", "MainMenu"}, {"objects", {soundManager(), seaBackdrop(), manager, freeCash, canvas}}};
 }
 

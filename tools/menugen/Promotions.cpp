@@ -63,9 +63,7 @@ json levelLoadingPanel(const std::string& name) {
   const std::string self = "/Canvas/" + name;
   json slider = object("Slider", {rect({0, -120, 800, 40}),
                                   {{"type", "Slider"}, {"fields", {{"minValue", 0}, {"maxValue", 100}, {"value", 0}}}}});
-  json spinner = object("Spinner",
-                        {rect({0, 20, 120, 120}), {{"type", "Image"}, {"fields", {{"color", "#ffcc33"}}}}},
-                        {image("Notch", {0, 45, 30, 30}, "#021526")});
+  json spinner = image("Spinner", {0, 20, 140, 26}, "#ffcc33");
   json screen = {{"type", "LoadingScreen2"},
                  {"fields", {{"loadingSlider", self + "/Slider"}, {"LoadingCircle", self + "/Spinner"},
                              {"ProgressText", self + "/Progress"}}}};

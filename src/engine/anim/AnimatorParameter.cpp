@@ -2,8 +2,19 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace eng {
+
+void FieldTraits<ParamDefault>::read(const nlohmann::json& j, ParamDefault& v, FieldReader& r) {
+  if (j.is_boolean()) {
+    v = {j.get<bool>() ? 1.0 : 0.0, true, true};
+  } else if (j.is_number()) {
+    v = {j.get<double>(), false, true};
+  } else {
+    r.fail("expected true, false or a number");
+  }
+}
 
 std::optional<DataProblem> AnimatorParameter::problem() const {
   if (name.empty()) return problemAt({"name"}, "a parameter needs a name");

@@ -2,14 +2,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/anim/NamedEnum.h"
 #include "engine/anim/StrictStruct.h"
+#include "engine/core/NamedEnum.h"
 
 namespace eng {
 
 enum class ParamType { Bool, Int, Float, Trigger };
 inline constexpr EnumNames<ParamType, 4> kParamTypeNames{
-    {{ParamType::Bool, "bool"}, {ParamType::Int, "int"}, {ParamType::Float, "float"}, {ParamType::Trigger, "trigger"}}};
+    {{"bool", ParamType::Bool}, {"int", ParamType::Int}, {"float", ParamType::Float}, {"trigger", ParamType::Trigger}}};
 template <>
 struct FieldTraits<ParamType> : NamedEnumTraits<ParamType, kParamTypeNames> {};
 
@@ -26,15 +26,7 @@ struct ParamDefault {
 };
 template <>
 struct FieldTraits<ParamDefault> {
-  static void read(const nlohmann::json& j, ParamDefault& v, FieldReader& r) {
-    if (j.is_boolean()) {
-      v = {j.get<bool>() ? 1.0 : 0.0, true, true};
-    } else if (j.is_number()) {
-      v = {j.get<double>(), false, true};
-    } else {
-      r.fail("expected true, false or a number");
-    }
-  }
+  static void read(const nlohmann::json& j, ParamDefault& v, FieldReader& r);
   static void remap(ParamDefault&, const RemapTable&) {}
   static constexpr bool kRefs = false;
 };

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "engine/anim/ClipEvent.h"
-#include "engine/anim/NamedEnum.h"
 #include "engine/anim/StrictStruct.h"
 #include "engine/anim/Track.h"
+#include "engine/core/NamedEnum.h"
 
 namespace eng {
 
 // What playback does at the clip's end: stop (and rewind), start over, or hold the last pose forever.
 enum class WrapMode { Once, Loop, ClampForever };
 inline constexpr EnumNames<WrapMode, 3> kWrapModeNames{
-    {{WrapMode::Once, "once"}, {WrapMode::Loop, "loop"}, {WrapMode::ClampForever, "clampForever"}}};
+    {{"once", WrapMode::Once}, {"loop", WrapMode::Loop}, {"clampForever", WrapMode::ClampForever}}};
 template <>
 struct FieldTraits<WrapMode> : NamedEnumTraits<WrapMode, kWrapModeNames> {};
 

@@ -36,10 +36,10 @@ class KeyRecorder final : public FieldReader {
   const TypeInfo* type(const std::string& name) const override { return inner_.type(name); }
 
   void rejectUnusedKeys(const nlohmann::json& j) {
-    for (const auto& item : j.items()) {
-      if (std::find(used_.begin(), used_.end(), item.key()) != used_.end()) continue;
-      inner_.pushPath(item.key());
-      inner_.fail("unknown key \"" + item.key() + "\"");
+    for (const auto& key : jsonKeys(j)) {
+      if (std::find(used_.begin(), used_.end(), key) != used_.end()) continue;
+      inner_.pushPath(key);
+      inner_.fail("unknown key \"" + key + "\"");
     }
   }
 
@@ -76,7 +76,7 @@ inline DataProblem under(std::vector<std::string> prefix, DataProblem inner) {
 template <class S>
 struct StrictStructTraits {
   static void read(const nlohmann::json& j, S& v, FieldReader& r) {
-    if (!j.is_object()) r.fail("expected an object");
+    requireJsonObject(j, r);
     KeyRecorder keys(r);
     StructFields<S> fields(v, j, keys);
     S::describeFields(fields);

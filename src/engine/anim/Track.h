@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/NamedEnum.h"
 #include "engine/anim/StrictStruct.h"
+#include "engine/core/NamedEnum.h"
 #include "engine/math/Math.h"
 
 namespace eng {
@@ -22,7 +22,7 @@ struct FieldTraits<Keyframe> : StrictStructTraits<Keyframe> {};
 // What a track moves: local position, local rotation (Euler degrees) or local scale.
 enum class TrackProperty { Position, Rotation, Scale };
 inline constexpr EnumNames<TrackProperty, 3> kTrackPropertyNames{
-    {{TrackProperty::Position, "position"}, {TrackProperty::Rotation, "rotation"}, {TrackProperty::Scale, "scale"}}};
+    {{"position", TrackProperty::Position}, {"rotation", TrackProperty::Rotation}, {"scale", TrackProperty::Scale}}};
 template <>
 struct FieldTraits<TrackProperty> : NamedEnumTraits<TrackProperty, kTrackPropertyNames> {};
 

@@ -1,20 +1,20 @@
 #pragma once
 #include <string>
 
-#include "engine/anim/NamedEnum.h"
 #include "engine/anim/StrictStruct.h"
+#include "engine/core/NamedEnum.h"
 
 namespace eng {
 
 // "if" / "ifNot" test a bool (or a trigger, "if" only); "greater" / "less" an int or float;
 // "equals" / "notEqual" an int.
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
-inline constexpr EnumNames<ConditionMode, 6> kConditionModeNames{{{ConditionMode::If, "if"},
-                                                                  {ConditionMode::IfNot, "ifNot"},
-                                                                  {ConditionMode::Greater, "greater"},
-                                                                  {ConditionMode::Less, "less"},
-                                                                  {ConditionMode::Equals, "equals"},
-                                                                  {ConditionMode::NotEqual, "notEqual"}}};
+inline constexpr EnumNames<ConditionMode, 6> kConditionModeNames{{{"if", ConditionMode::If},
+                                                                  {"ifNot", ConditionMode::IfNot},
+                                                                  {"greater", ConditionMode::Greater},
+                                                                  {"less", ConditionMode::Less},
+                                                                  {"equals", ConditionMode::Equals},
+                                                                  {"notEqual", ConditionMode::NotEqual}}};
 template <>
 struct FieldTraits<ConditionMode> : NamedEnumTraits<ConditionMode, kConditionModeNames> {};
 

@@ -24,11 +24,31 @@ AudioSystem* AudioSource::system() const { return engine().system<AudioSystem>()
 void AudioSource::setVolume(float volume) {
   if (std::isnan(volume)) return;
   volume_ = std::clamp(volume, 0.0f, 1.0f);
+  applyVolume();
+}
+
+void AudioSource::applyVolume() {
   AudioSystem* audio = system();
   if (!audio) return;
   Mixer& mixer = audio->mixer();
-  if (voices_.clip) mixer.setVolume(voices_.clip, volume_);
-  for (const auto& shot : voices_.oneShots) mixer.setVolume(shot.voice, volume_ * shot.scale);
+  const float own = volume_ * audio->volumeFor(isMusic());
+  if (voices_.clip) mixer.setVolume(voices_.clip, own);
+  const float shots = volume_ * audio->volumeFor(false);
+  for (const auto& shot : voices_.oneShots) mixer.setVolume(shot.voice, shots * shot.scale);
+}
+
+void AudioSource::holdEffects(bool held) {
+  AudioSystem* audio = system();
+  if (!audio) return;
+  if (!held) {
+    applyVolume();
+    return;
+  }
+  Mixer& mixer = audio->mixer();
+  const std::int64_t now = time().frameCount();
+  if (voices_.clip && !isMusic() && voices_.clipFrame < now) mixer.setVolume(voices_.clip, 0);
+  for (const auto& shot : voices_.oneShots)
+    if (shot.frame < now) mixer.setVolume(shot.voice, 0);
 }
 
 void AudioSource::enabled() {
@@ -55,7 +75,9 @@ void AudioSource::play() {
   AudioSystem* audio = system();
   if (clip_.empty() || !audio || !canPlay()) return;
   if (voices_.clip) audio->mixer().stop(voices_.clip);
-  voices_.clip = start(*audio, clip_, {volume_, loop_, nullptr, std::max(fadeSeconds_, 0.0f)});
+  voices_.clip =
+      start(*audio, clip_, {volume_ * audio->volumeFor(isMusic()), loop_, nullptr, std::max(fadeSeconds_, 0.0f)});
+  voices_.clipFrame = time().frameCount();
 }
 
 void AudioSource::stop() {
@@ -89,7 +111,8 @@ void AudioSource::playShot(const ClipRef& clip, const Vec3* where, float volumeS
   if (clip.empty() || !audio || !canPlay()) return;
   float scale = std::isnan(volumeScale) ? 1.0f : std::clamp(volumeScale, 0.0f, 1.0f);
   forgetEndedOneShots(audio->mixer());
-  voices_.oneShots.push_back({start(*audio, clip, {volume_ * scale, false, where, 0}), scale});
+  voices_.oneShots.push_back(
+      {start(*audio, clip, {volume_ * audio->volumeFor(false) * scale, false, where, 0}), scale, time().frameCount()});
 }
 
 void AudioSource::forgetEndedOneShots(Mixer& mixer) {

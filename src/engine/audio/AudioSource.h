@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/ClipRef.h"
@@ -48,6 +49,14 @@ class AudioSource : public Component {
   // The same, heard from `where` in the world (centred when the scene has no listener).
   void playOneShotAt(const ClipRef& clip, Vec3 where, float volumeScale = 1);
 
+  // Looping sources count as music (background music, ambience), everything else as effects.
+  bool isMusic() const { return loop_; }
+  // Sends the volume, scaled by the audio system's music or effects setting, to what is sounding.
+  void applyVolume();
+  // Silences the effects that were sounding before this frame (the game froze in it, and the click
+  // that froze it still sounds); new ones play as usual. Off restores them.
+  void holdEffects(bool held);
+
   void created() override { setVolume(volume_); }
   void enabled() override;
   void disabled() override { stop(); }
@@ -56,10 +65,12 @@ class AudioSource : public Component {
   struct OneShot {
     VoiceId voice;
     float scale;
+    std::int64_t frame;  // the frame it started in
   };
   // What this source is sounding now; a copy of the source sounds nothing.
   struct Voices {
     VoiceId clip = 0;
+    std::int64_t clipFrame = 0;
     std::vector<OneShot> oneShots;
     Voices() = default;
     Voices(const Voices&) {}

@@ -10,8 +10,10 @@ namespace eng {
 
 class Engine;
 
-// Owns the mixer and the clip library that audio sources play through. Sound runs on real time: a
-// time scale of 0 does not stop it; the application going to the background pauses it. The scene's
+// Owns the mixer and the clip library that audio sources play through. Sound runs on real time, but a
+// time scale of 0 (the game paused) silences the effects that were sounding, so that a frozen level is
+// quiet while the pause panel's own clicks still sound; the application going to the background pauses
+// everything. Music and effects each have a volume setting that scales their sources. The scene's
 // listener places itself every frame; a frame without one leaves sounds unplaced.
 class AudioSystem final : public EngineSystem {
  public:
@@ -29,12 +31,18 @@ class AudioSystem final : public EngineSystem {
   bool hasListener() const { return placedThisFrame_ || placedLastFrame_; }
 
   void endFrame() override;
+  // Both clamped to [0, 1]; sounding voices follow at once.
+  void setVolumes(float music, float effects);
+  float volumeFor(bool music) const { return music ? music_ : effects_; }
   void appPaused(bool paused) override { mixer_->setPaused(paused); }
 
  private:
   Engine& engine_;
   std::unique_ptr<Mixer> mixer_;
   ClipLibrary clips_;
+  float music_ = 1;
+  float effects_ = 1;
+  bool frozen_ = false;
   Listener listener_;
   bool placedThisFrame_ = false;
   bool placedLastFrame_ = false;

@@ -1,5 +1,8 @@
 #include "engine/audio/ClipRef.h"
 
+#include <cctype>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/AssetPath.h"
 
 namespace eng {

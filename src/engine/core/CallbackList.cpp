@@ -7,7 +7,7 @@ void CallbackList::compact() {
   size_t out = 0;
   for (Component* c : items_) {
     if (!c) continue;
-    c->listIndex_[which_] = static_cast<int32_t>(out);
+    CoreAccess::listIndex(*c, which_) = static_cast<int32_t>(out);
     items_[out++] = c;
   }
   items_.resize(out);

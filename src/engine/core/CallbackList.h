@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/CoreAccess.h"
 
 namespace eng {
 
@@ -13,12 +14,12 @@ class CallbackList {
   explicit CallbackList(int which) : which_(which) {}
 
   void add(Component& c) {
-    c.listIndex_[which_] = static_cast<int32_t>(items_.size());
+    CoreAccess::listIndex(c, which_) = static_cast<int32_t>(items_.size());
     items_.push_back(&c);
     ++version_;
   }
   void remove(Component& c) {
-    int32_t& i = c.listIndex_[which_];
+    int32_t& i = CoreAccess::listIndex(c, which_);
     if (i < 0) return;
     items_[i] = nullptr;
     i = -1;

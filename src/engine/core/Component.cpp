@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/CoreAccess.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ Random& Component::random() const { return engine().random(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (object_ && object_->isMounted()) engine().enableChanged(*this);
+  if (object_ && object_->isMounted()) CoreAccess::enableChanged(engine(), *this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
@@ -30,9 +31,11 @@ void Component::cancelCalls(const std::string& op) { engine().scheduler().cancel
 bool Component::isCallPending(const std::string& op) const { return engine().scheduler().isCallPending(*this, op); }
 
 SequenceHandle Component::startSequence(const std::string& name, const Arg& arg) {
-  return engine().startSequence(*this, name, arg);
+  return CoreAccess::startSequence(engine(), *this, name, arg);
 }
-SequenceHandle Component::startSequence(Sequence sequence) { return engine().startSequence(*this, std::move(sequence)); }
+SequenceHandle Component::startSequence(Sequence sequence) {
+  return CoreAccess::startSequence(engine(), *this, std::move(sequence));
+}
 void Component::stopSequence(const std::string& name) { engine().scheduler().stopByName(*this, name); }
 void Component::stopSequence(SequenceHandle handle) { engine().scheduler().stop(handle); }
 void Component::stopAllSequences() { engine().scheduler().stopSequences(*this); }

@@ -71,10 +71,7 @@ class Component {
   Random& random() const;
 
  private:
-  friend class Engine;
-  friend class GameObject;
-  friend class Scheduler;
-  friend class CallbackList;
+  friend class CoreAccess;
 
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/CoreAccess.h"
+
 namespace eng {
 
 Engine::Engine()
@@ -24,7 +26,7 @@ void Engine::mountTree(GameObject& root, Scene& scene) {
   root.mounted_ = true;
   root.scene_ = &scene;
   for (auto& c : root.components_) {
-    c->object_ = &root;
+    CoreAccess::object(*c) = &root;
   }
   for (auto& ch : root.children_) {
     if (ch->parent_ != &root) ch->linkParent(&root);
@@ -41,8 +43,8 @@ void Engine::propagateActive(GameObject& o, bool active) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
       scheduler_.stopSequences(c);
-      if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
+      if (CoreAccess::enabledCalled(c)) {
+        CoreAccess::enabledCalled(c) = false;
         c.disabled();
       }
     }
@@ -54,38 +56,40 @@ void Engine::propagateActive(GameObject& o, bool active) {
 }
 
 void Engine::activateComponent(Component& c) {
-  if (!c.created_) {
-    c.created_ = true;
+  if (!CoreAccess::created(c)) {
+    CoreAccess::created(c) = true;
     for (int l : {kAll, kPhysics, kUpdate, kLate}) {
-      bool wants = l == kAll || (l == kPhysics && c.type_->hasPhysicsStep) || (l == kUpdate && c.type_->hasUpdate) ||
-                   (l == kLate && c.type_->hasLateUpdate);
+      bool wants = l == kAll || (l == kPhysics && CoreAccess::type(c)->hasPhysicsStep) ||
+                   (l == kUpdate && CoreAccess::type(c)->hasUpdate) ||
+                   (l == kLate && CoreAccess::type(c)->hasLateUpdate);
       if (wants) lists_[l].add(c);
     }
     c.created();
     if (mountingFirstScene_) c.appPause(false);
   }
-  if (c.enabled_ && !c.enabledCalled_ && c.object_->activeInHierarchy_ && !c.object_->destroyPending_) {
-    c.enabledCalled_ = true;
+  if (CoreAccess::enabled(c) && !CoreAccess::enabledCalled(c) && CoreAccess::object(c)->activeInHierarchy_ &&
+      !CoreAccess::object(c)->destroyPending_) {
+    CoreAccess::enabledCalled(c) = true;
     c.enabled();
     queueStart(c);
   }
 }
 
 void Engine::enableChanged(Component& c) {
-  if (!c.created_ || !c.object_->activeInHierarchy_) return;
-  if (c.enabled_ && !c.enabledCalled_) {
-    c.enabledCalled_ = true;
+  if (!CoreAccess::created(c) || !CoreAccess::object(c)->activeInHierarchy_) return;
+  if (CoreAccess::enabled(c) && !CoreAccess::enabledCalled(c)) {
+    CoreAccess::enabledCalled(c) = true;
     c.enabled();
     queueStart(c);
-  } else if (!c.enabled_ && c.enabledCalled_) {
-    c.enabledCalled_ = false;
+  } else if (!CoreAccess::enabled(c) && CoreAccess::enabledCalled(c)) {
+    CoreAccess::enabledCalled(c) = false;
     c.disabled();
   }
 }
 
 void Engine::queueStart(Component& c) {
-  if (c.started_ || c.startQueued_) return;
-  c.startQueued_ = true;
+  if (CoreAccess::started(c) || CoreAccess::startQueued(c)) return;
+  CoreAccess::startQueued(c) = true;
   startQueue_.push_back(&c);
 }
 
@@ -94,9 +98,9 @@ void Engine::startPass() {
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
     if (!c) continue;
-    c->startQueued_ = false;
-    if (c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
-    c->started_ = true;
+    CoreAccess::startQueued(*c) = false;
+    if (CoreAccess::started(*c) || !CoreAccess::enabled(*c) || !CoreAccess::object(*c)->activeInHierarchy_) continue;
+    CoreAccess::started(*c) = true;
     c->started();
   }
   startQueue_.clear();
@@ -132,13 +136,13 @@ std::unique_ptr<GameObject> Engine::cloneTree(const GameObject& src, RemapTable&
   copy->transform_.setLocalScale(src.transform_.localScale());
   table.objects[&src] = copy.get();
   for (const auto& c : src.components_) {
-    if (!c->type_->clone) {
+    if (!CoreAccess::type(*c)->clone) {
       log_.error("Component " + c->typeName() + " on " + src.name_ + " cannot be copied");
       continue;
     }
-    auto cc = c->type_->clone(*c);
-    cc->type_ = c->type_;
-    cc->object_ = copy.get();
+    auto cc = CoreAccess::type(*c)->clone(*c);
+    CoreAccess::type(*cc) = CoreAccess::type(*c);
+    CoreAccess::object(*cc) = copy.get();
     table.components[c.get()] = cc.get();
     copy->components_.push_back(std::move(cc));
   }
@@ -154,7 +158,7 @@ std::unique_ptr<GameObject> Engine::cloneDetached(const GameObject& tpl) {
   RemapTable table;
   auto copy = cloneTree(tpl, table);
   for (auto [from, to] : table.components) {
-    for (const auto& f : to->type_->fields)
+    for (const auto& f : CoreAccess::type(*to)->fields)
       if (f.remap) f.remap(*to, table);
   }
   return copy;
@@ -206,7 +210,8 @@ void Engine::destroy(Component& c) { componentDestroyQueue_.emplace_back(&c); }
 void Engine::unregister(Component& c) {
   scheduler_.dropOwner(c);
   for (auto& l : lists_) l.remove(c);
-  if (c.startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  if (CoreAccess::startQueued(c))
+    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
 }
 
 void Engine::destroyNow(GameObject& root) {
@@ -219,13 +224,13 @@ void Engine::destroyNow(GameObject& root) {
   collect(root);
   for (GameObject* o : tree)
     for (auto& c : o->components_)
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
+      if (CoreAccess::enabledCalled(*c)) {
+        CoreAccess::enabledCalled(*c) = false;
         c->disabled();
       }
   for (GameObject* o : tree)
     for (auto& c : o->components_)
-      if (c->created_) c->destroyed();
+      if (CoreAccess::created(*c)) c->destroyed();
   for (GameObject* o : tree) {
     o->activeInHierarchy_ = false;
     for (auto& c : o->components_) unregister(*c);
@@ -236,12 +241,12 @@ void Engine::destroyNow(GameObject& root) {
 }
 
 void Engine::destroyComponentNow(Component& c) {
-  GameObject& o = *c.object_;
-  if (c.enabledCalled_) {
-    c.enabledCalled_ = false;
+  GameObject& o = *CoreAccess::object(c);
+  if (CoreAccess::enabledCalled(c)) {
+    CoreAccess::enabledCalled(c) = false;
     c.disabled();
   }
-  if (c.created_) c.destroyed();
+  if (CoreAccess::created(c)) c.destroyed();
   unregister(c);
   std::erase_if(o.components_, [&](const auto& p) { return p.get() == &c; });
 }
@@ -317,6 +322,21 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   return out;
 }
 
+// ---- the core's own door ----
+
+void CoreAccess::mountTree(Engine& engine, GameObject& root, Scene& scene) { engine.mountTree(root, scene); }
+void CoreAccess::propagateActive(Engine& engine, GameObject& object, bool active) {
+  engine.propagateActive(object, active);
+}
+void CoreAccess::activateComponent(Engine& engine, Component& c) { engine.activateComponent(c); }
+void CoreAccess::enableChanged(Engine& engine, Component& c) { engine.enableChanged(c); }
+SequenceHandle CoreAccess::startSequence(Engine& engine, Component& c, const std::string& name, const Arg& arg) {
+  return engine.startSequence(c, name, arg);
+}
+SequenceHandle CoreAccess::startSequence(Engine& engine, Component& c, Sequence s) {
+  return engine.startSequence(c, std::move(s));
+}
+
 // ---- operations by name ----
 
 void Engine::invokeByName(Component& c, const std::string& op) {
@@ -325,13 +345,13 @@ void Engine::invokeByName(Component& c, const std::string& op) {
 }
 
 SequenceHandle Engine::startSequence(Component& c, const std::string& name, const Arg& arg) {
-  const SequenceInfo* info = c.type_->sequence(name);
+  const SequenceInfo* info = CoreAccess::type(c)->sequence(name);
   if (!info) {
     log_.error("Sequence '" + name + "' does not exist on " + c.typeName());
     return {};
   }
-  if (!c.object_->activeInHierarchy_) {
-    log_.error("Sequence '" + name + "' couldn't be started because the object '" + c.object_->name_ +
+  if (!CoreAccess::object(c)->activeInHierarchy_) {
+    log_.error("Sequence '" + name + "' couldn't be started because the object '" + CoreAccess::object(c)->name_ +
                "' is inactive");
     return {};
   }
@@ -343,8 +363,8 @@ SequenceHandle Engine::startSequence(Component& c, const std::string& name, cons
 }
 
 SequenceHandle Engine::startSequence(Component& c, Sequence s) {
-  if (!c.object_->activeInHierarchy_) {
-    log_.error("Sequence couldn't be started because the object '" + c.object_->name_ + "' is inactive");
+  if (!CoreAccess::object(c)->activeInHierarchy_) {
+    log_.error("Sequence couldn't be started because the object '" + CoreAccess::object(c)->name_ + "' is inactive");
     return {};
   }
   return scheduler_.start(c, std::move(s), {}, false);
@@ -379,7 +399,7 @@ void Engine::deliverNotices() {
     CallbackList& all = lists_[kAll];
     for (size_t i = 0; i < all.size(); ++i) {
       Component* c = all[i];
-      if (!c || !c->object_->activeInHierarchy_) continue;
+      if (!c || !CoreAccess::object(*c)->activeInHierarchy_) continue;
       if (n.kind == Notice::Pause) {
         c->appPause(n.value);
       } else {

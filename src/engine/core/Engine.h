@@ -87,7 +87,10 @@ class Engine {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
-  // Engine side of activation and components; used by GameObject and Component.
+ private:
+  friend class CoreAccess;
+
+  // Activation and sequences, reached by objects and components through CoreAccess.
   void mountTree(GameObject& root, Scene& scene);
   void propagateActive(GameObject& object, bool active);
   void activateComponent(Component& c);
@@ -95,7 +98,6 @@ class Engine {
   SequenceHandle startSequence(Component& c, const std::string& name, const Arg& arg);
   SequenceHandle startSequence(Component& c, Sequence s);
 
- private:
   struct Notice {
     enum Kind { Pause, Focus } kind;
     bool value;
@@ -103,7 +105,7 @@ class Engine {
   enum ListId { kAll = 0, kPhysics = 1, kUpdate = 2, kLate = 3 };
 
   static bool ready(const Component* c) {
-    return c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_;
+    return c && c->isStarted() && c->isEnabled() && c->gameObject().activeInHierarchy();
   }
   template <class Fn>
   void forEachReady(CallbackList& list, Fn&& fn);
@@ -149,14 +151,12 @@ class Engine {
   bool firstScene_ = true;
   bool mountingFirstScene_ = false;
   bool quitRequested_ = false;
-
-  friend class GameObject;
 };
 
 template <class T>
 T* Engine::findFirst() const {
   for (Component* c : componentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
-    if (c->object_->activeInHierarchy_) return static_cast<T*>(c);
+    if (c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
   return nullptr;
 }
 
@@ -164,7 +164,7 @@ template <class T>
 std::vector<T*> Engine::findAll() const {
   std::vector<T*> out;
   for (Component* c : componentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
-    if (c->object_->activeInHierarchy_) out.push_back(static_cast<T*>(c));
+    if (c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Event.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 

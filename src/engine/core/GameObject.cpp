@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CoreAccess.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -15,7 +16,7 @@ void GameObject::setActive(bool active) {
   activeSelf_ = active;
   if (!mounted_ || destroyPending_) return;
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  engine_->propagateActive(*this, active && parentActive);
+  CoreAccess::propagateActive(*engine_, *this, active && parentActive);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
@@ -56,7 +57,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   linkParent(newParent);
   if (newParent) {
     newParent->children_.push_back(std::move(self));
-    if (mounted_ && newParent->scene_ != scene_) engine_->mountTree(*this, *newParent->scene_);
+    if (mounted_ && newParent->scene_ != scene_) CoreAccess::mountTree(*engine_, *this, *newParent->scene_);
   } else {
     scene_->roots_.push_back(std::move(self));
   }
@@ -68,7 +69,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   }
   if (mounted_) {
     bool parentActive = newParent ? newParent->activeInHierarchy_ : true;
-    engine_->propagateActive(*this, activeSelf_ && parentActive);
+    CoreAccess::propagateActive(*engine_, *this, activeSelf_ && parentActive);
   }
 }
 
@@ -78,8 +79,8 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   c.scene_ = scene_;
   children_.push_back(std::move(child));
   if (mounted_) {
-    engine_->mountTree(c, *scene_);
-    engine_->propagateActive(c, c.activeSelf_ && activeInHierarchy_);
+    CoreAccess::mountTree(*engine_, c, *scene_);
+    CoreAccess::propagateActive(*engine_, c, c.activeSelf_ && activeInHierarchy_);
   }
   return c;
 }
@@ -93,11 +94,11 @@ size_t GameObject::siblingIndex() const {
 
 Component* GameObject::addComponent(const TypeInfo& type) {
   auto c = type.create();
-  c->type_ = &type;
-  c->object_ = this;
+  CoreAccess::type(*c) = &type;
+  CoreAccess::object(*c) = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
-  if (mounted_ && activeInHierarchy_) engine_->activateComponent(*raw);
+  if (mounted_ && activeInHierarchy_) CoreAccess::activateComponent(*engine_, *raw);
   return raw;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/CoreAccess.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -43,7 +44,7 @@ uint32_t Scheduler::allocate(Kind kind, Component* owner, const std::string& nam
   s.stopRequested = false;
   s.rateTicks = 0;
   if (owner) {
-    auto& owned = owner->scheduled_;
+    auto& owned = CoreAccess::scheduled(*owner);
     if (owned.size() == owned.capacity() && !owned.empty()) {
       std::erase_if(owned, [this](auto p) { return slots_[p.first].generation != p.second; });
     }
@@ -102,14 +103,13 @@ void Scheduler::callRepeating(Component& owner, const std::string& op, double de
 
 template <class Pred>
 void Scheduler::releaseOwned(Component& owner, Pred pred) {
-  auto owned = owner.scheduled_;  // release() may not touch the list, but pred-matching does not mutate it
+  auto owned = CoreAccess::scheduled(owner);  // release() may not touch the list, but pred-matching does not mutate it
   for (auto [id, gen] : owned) {
     Slot& s = slots_[id];
     if (s.live && s.generation == gen && pred(s)) release(id);
   }
-  std::erase_if(owner.scheduled_, [this](auto p) {
-    return slots_[p.first].generation != p.second || !slots_[p.first].live;
-  });
+  std::erase_if(CoreAccess::scheduled(owner),
+                [this](auto p) { return slots_[p.first].generation != p.second || !slots_[p.first].live; });
 }
 
 void Scheduler::cancelCalls(Component& owner) {
@@ -121,7 +121,7 @@ void Scheduler::cancelCalls(Component& owner, const std::string& op) {
 }
 
 bool Scheduler::isCallPending(const Component& owner, const std::string& op) const {
-  for (auto [id, gen] : owner.scheduled_) {
+  for (auto [id, gen] : CoreAccess::scheduled(owner)) {
     const Slot& s = slots_[id];
     if (s.live && s.generation == gen && s.kind == Kind::Call && s.name == op) return true;
   }

@@ -35,4 +35,17 @@ bool isKnownKey(std::string_view name) {
   return false;
 }
 
+const std::vector<std::string>& allKeyNames() {
+  static const std::vector<std::string> kAll = [] {
+    std::vector<std::string> all;
+    for (char c = 'a'; c <= 'z'; ++c) all.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) all.emplace_back(1, c);
+    for (int f = 1; f <= 12; ++f) all.push_back("f" + std::to_string(f));
+    for (auto k : kNamedKeys) all.emplace_back(k);
+    for (auto k : kPadKeys) all.emplace_back(k);
+    return all;
+  }();
+  return kAll;
+}
+
 }  // namespace eng

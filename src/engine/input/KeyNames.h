@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -9,5 +11,7 @@ namespace eng {
 // "pad back", "pad start", "pad guide", "pad lb", "pad rb" (shoulders), "pad lt", "pad rt" (triggers) and
 // "pad up", "pad down", "pad left", "pad right" (D-pad).
 bool isKnownKey(std::string_view name);
+// Every key name there is, keyboard keys first, then the gamepad's buttons.
+const std::vector<std::string>& allKeyNames();
 
 }  // namespace eng

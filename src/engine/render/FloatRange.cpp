@@ -1,6 +1,7 @@
 #include "engine/render/FloatRange.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Anchors.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/NamedEnum.h"
 
 namespace eng {

@@ -1,5 +1,7 @@
 #include "engine/ui/ValueEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 
 namespace eng {

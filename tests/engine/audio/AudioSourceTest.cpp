@@ -170,3 +170,29 @@ TEST_F(AudioSourceTest, ClipNamesInScenesStayInsideTheClipFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frozen game is quiet: what sounded before the freeze is held, the clicks of the pause panel still
+// sound, and the volume settings scale music and effects apart.
+TEST_F(AudioSourceTest, FreezingHoldsTheEffectsThatWereSoundingAndTheSettingsScaleMusicAndEffects) {
+  AudioSource& cues = source("/Sound");
+  cues.playOneShot({"Music"});  // a long effect, sounding when the game pauses
+  frames(1);
+  const VoiceId before = mixer->plays().back().voice;
+  engine.time().setTimeScale(0);
+  frames(1);
+  EXPECT_FLOAT_EQ(mixer->volumeOf(before), 0);
+  cues.playOneShot({"Click"});
+  EXPECT_FLOAT_EQ(mixer->volumeOf(mixer->plays().back().voice), 1) << "a click while paused sounds";
+  engine.time().setTimeScale(1);
+  frames(1);
+  EXPECT_FLOAT_EQ(mixer->volumeOf(before), 1) << "resuming brings it back";
+
+  auto& audio = *engine.system<AudioSystem>();
+  audio.setVolumes(0.5f, 0.25f);
+  EXPECT_FLOAT_EQ(mixer->volumeOf(mixer->plays()[0].voice), 0.4f) << "the looping music at 0.8 x 0.5";
+  EXPECT_FLOAT_EQ(mixer->volumeOf(before), 0.25f);
+}
+
+}  // namespace

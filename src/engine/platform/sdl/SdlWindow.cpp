@@ -23,6 +23,17 @@ void setContextAttributes(bool openGlEs) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+// A saved place is used only if the window's middle lands on a display that is there now (a
+// monitor may have been unplugged since).
+bool onSomeDisplay(int x, int y, int w, int h) {
+  SDL_Point middle{x + w / 2, y + h / 2};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+  }
+  return false;
+}
+
 bool trySwapInterval(int interval) {
   return SDL_GL_SetSwapInterval(interval) == 0 && SDL_GL_GetSwapInterval() == interval;
 }
@@ -48,14 +59,30 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, const WindowSettings&
   if (s.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   int w = std::max(s.width, 64), h = std::max(s.height, 64);
-  SDL_Window* window =
-      SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  int display = s.display >= 0 && s.display < SDL_GetNumVideoDisplays() ? s.display : 0;
+  int x = int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), y = x;
+  if (s.x && s.y && onSomeDisplay(*s.x, *s.y, w, h)) {
+    x = *s.x;
+    y = *s.y;
+  }
+  // Opened fullscreen, the window's own geometry is the desktop's: the windowed one is what was asked.
+  SDL_Rect windowed{x, y, w, h};
+  if (SDL_Rect bounds; x == int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)) && SDL_GetDisplayBounds(display, &bounds) == 0)
+    windowed = {bounds.x + (bounds.w - w) / 2, bounds.y + (bounds.h - h) / 2, w, h};
+  SDL_Window* window = SDL_CreateWindow(s.title.c_str(), x, y, w, h, flags);
   if (!window) return fail("cannot open the window: ", nullptr, nullptr);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) return fail(s.openGlEs ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ", window, nullptr);
   if (SDL_GL_MakeCurrent(window, context) != 0) return fail("cannot use the GL context: ", window, context);
   SwapSync sync = chooseSwapSync(s.paceFrames, trySwapInterval);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(engine, window, context, sync, s.openGlEs));
+  auto made = std::unique_ptr<SdlWindow>(new SdlWindow(engine, window, context, sync, s.openGlEs));
+  if (s.fullscreen) {
+    made->windowedX_ = windowed.x;
+    made->windowedY_ = windowed.y;
+    made->windowedW_ = windowed.w;
+    made->windowedH_ = windowed.h;
+  }
+  return made;
 }
 
 SdlWindow::SdlWindow(Engine& engine, SDL_Window* window, void* context, SwapSync sync, bool openGlEs)
@@ -65,7 +92,10 @@ SdlWindow::SdlWindow(Engine& engine, SDL_Window* window, void* context, SwapSync
       id_(SDL_GetWindowID(window)),
       pacer_(sync),
       openGlEs_(openGlEs),
-      driver_(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") {}
+      driver_(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") {
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
 
 SdlWindow::~SdlWindow() {
   SDL_GL_MakeCurrent(window_, nullptr);
@@ -121,8 +151,21 @@ void SdlWindow::windowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: noteWindowedPlace(); break;
     default: break;
   }
+}
+
+void SdlWindow::noteWindowedPlace() {
+  if (fullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+WindowPlacement SdlWindow::placement() const {
+  int display = SDL_GetWindowDisplayIndex(window_);
+  return {windowedX_, windowedY_, windowedW_, windowedH_, display < 0 ? 0 : display, fullscreen()};
 }
 
 void SdlWindow::setMinimised(bool on) {
@@ -138,6 +181,12 @@ void SdlWindow::setFocused(bool on) {
 }
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+Vec2 SdlWindow::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {float(w), float(h)};
+}
 
 Vec2 SdlWindow::drawableSize() const {
   int w = 0, h = 0;
@@ -158,7 +207,30 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::setFullscreen(bool on) {
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (on == fullscreen()) return;
+  noteWindowedPlace();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  SDL_DisplayMode desktop;
+  if (on && SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop) == 0)
+    waitForSize(desktop.w, desktop.h);
+  if (on) return;
+  // Not every window manager (nor a bare X server) gives the window its old place back.
+  SDL_SetWindowSize(window_, windowedW_, windowedH_);
+  SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  waitForSize(windowedW_, windowedH_);
+}
+
+// The window manager resizes the window a little later: without this wait the next frames would be
+// laid out for the old size and drawn cropped until the resize event came.
+void SdlWindow::waitForSize(int width, int height) {
+  constexpr int kLongestWaitMs = 250, kStepMs = 5;
+  for (int waited = 0; waited < kLongestWaitMs; waited += kStepMs) {
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w == width && h == height) return;
+    SDL_Delay(kStepMs);
+  }
 }
 
 }  // namespace eng

@@ -45,13 +45,19 @@ class SdlWindow {
   void swap();
   void holdFrameRate() { pacer_.framePresented(); }
 
+  // The window's size in window coordinates.
+  Vec2 windowSize() const;
   // Pixels of the GL framebuffer; may differ from window coordinates on high-density screens.
   Vec2 drawableSize() const;
   // A mouse position in window coordinates as framebuffer pixels (top-left origin).
   Vec2 toDrawable(Vec2 windowPoint) const;
 
   bool fullscreen() const;
+  // Desktop fullscreen on or off. Returns with the window at its new size where the video driver
+  // gets there within a moment, so the very next frame is laid out for it.
   void setFullscreen(bool on);
+  // Where the window is now, to be restored by the next start.
+  WindowPlacement placement() const;
   bool minimised() const { return minimised_; }
   bool focused() const { return focused_; }
   SwapSync swapSync() const { return pacer_.sync(); }
@@ -66,6 +72,8 @@ class SdlWindow {
   void windowEvent(const SDL_Event& event);
   void setMinimised(bool on);
   void setFocused(bool on);
+  void noteWindowedPlace();
+  void waitForSize(int width, int height);
 
   Engine& engine_;
   SDL_Window* window_;
@@ -77,6 +85,8 @@ class SdlWindow {
   std::vector<SdlEventSink*> sinks_;
   bool minimised_ = false;
   bool focused_ = true;
+  // The last place and size while neither fullscreen nor maximised.
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <epoxy/gl.h>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/ads/AdsSandbox.h"
@@ -64,6 +65,20 @@ GlRenderer::GlRenderer(Engine& engine, const std::filesystem::path& fontFile)
 }
 
 GlRenderer::~GlRenderer() = default;
+
+std::string GlRenderer::deviceName() const {
+  auto text = [](GLenum name) {
+    const auto* chars = reinterpret_cast<const char*>(glGetString(name));
+    return std::string(chars ? chars : "unknown");
+  };
+  return text(GL_RENDERER) + ", " + text(GL_VERSION);
+}
+
+std::vector<unsigned> GlRenderer::takeErrors() {
+  std::vector<unsigned> errors;
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) errors.push_back(e);
+  return errors;
+}
 
 void GlRenderer::beginFrame(Vec2 screenSize) {
   if (frameHook_) frameHook_(*this);

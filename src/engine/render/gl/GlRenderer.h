@@ -2,11 +2,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/MarkerIndicator.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/Billboard.h"
 #include "engine/render/gl/CameraFrame.h"
 #include "engine/render/gl/InstanceBatches.h"
@@ -64,6 +65,10 @@ class GlRenderer final : public Renderer {
   const RenderStats& lastFrameStats() const { return stats_; }
   Vec2 frameSize() const { return screen_; }
   bool hasFont() const { return font_ != nullptr; }
+  // The GL device and version, as the driver names them.
+  std::string deviceName() const;
+  // The GL error codes raised since the last call, oldest first; empty when all went well.
+  std::vector<unsigned> takeErrors();
 
  private:
   struct Step {

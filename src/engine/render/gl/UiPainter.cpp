@@ -80,6 +80,19 @@ size_t sliderSlot(const Slider& s, const std::vector<UiElement>& elements) {
   return lastOfCanvas ? *lastOfCanvas + 1 : elements.size();
 }
 
+// An image turned about the screen's normal by its own transform (a loading spinner): its rectangle as
+// a fan of four corners turned about the centre.
+std::vector<Vec2> turnedRect(const ScreenRect& r, float degrees) {
+  const float a = degrees * std::numbers::pi_v<float> / 180, cs = std::cos(a), sn = std::sin(a);
+  const Vec2 c = r.centre();
+  std::vector<Vec2> fan{c};
+  for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
+    const Vec2 d{corner.x * r.width / 2, corner.y * r.height / 2};
+    fan.push_back(c + Vec2{d.x * cs - d.y * sn, d.x * sn + d.y * cs});
+  }
+  return fan;
+}
+
 }  // namespace
 
 void UiPainter::paint(Engine& engine, const UiSystem& ui, UiBatch& out) {
@@ -112,7 +125,12 @@ void UiPainter::image(const UiElement& e, UiBatch& out) const {
     if (!b->interactable()) c = greyed(c);
   }
   if (e.image->imageType() == ImageType::Simple || e.image->fillAmount() >= 1.0f) {
-    out.rect(r, c);
+    // Screen y runs down, so a turn that is counter-clockwise about the forward axis is clockwise here.
+    const float turn = e.object->transform().localEulerAngles().z;
+    if (turn != 0)
+      out.fan(turnedRect(r, -turn), c);
+    else
+      out.rect(r, c);
     return;
   }
   out.fan(filledImagePolygon(r, e.image->fillMethod(), e.image->fillOrigin(), e.image->fillClockwise(),
