@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ pkg-config libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libsqlite3-dev
           nlohmann-json3-dev libstb-dev libcpp-httplib-dev libssl-dev libcli11-dev libgtest-dev
           libbenchmark-dev libtinygltf-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth fonts-dejavu-core
-          dpkg-dev lintian desktop-file-utils appstream)
+          libx11-dev dpkg-dev lintian desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
 #include "menus/MenuFocus.h"
 #include "mission/MissionOutcome.h"
 #include "shark/SharkController.h"
@@ -106,8 +105,29 @@ void AutoplayPilot::answerPanels() {
     pressByKeys("/Canvas/RateUsPanel", "LaterButton");
     return;
   }
-  clickIfShown("/Canvas/NewSharkPanel/Offer/CloseButton");
-  clickIfShown("/Canvas/RateUsPanel/LaterButton");
+  answerOffer();
+  buttons_.press("/Canvas/RateUsPanel/LaterButton");
+}
+
+void AutoplayPilot::answerOffer() {
+  constexpr const char* kWatch = "/Canvas/NewSharkPanel/Offer/WatchButton";
+  constexpr const char* kClose = "/Canvas/NewSharkPanel/Offer/CloseButton";
+  constexpr const char* kOk = "/Canvas/NewSharkPanel/Success/Frame/OkButton";
+  constexpr double kVideoWaitSeconds = 20;
+  if (!watchOffer_) {
+    buttons_.press(kClose);
+    return;
+  }
+  if (buttons_.press(kOk)) {
+    offerWon_ = true;
+    return;
+  }
+  const double now = engine_.time().unscaledTime();
+  if (!watchPressedAt_) {
+    if (buttons_.press(kWatch)) watchPressedAt_ = now;
+    return;
+  }
+  if (now - *watchPressedAt_ > kVideoWaitSeconds) buttons_.press(kClose);
 }
 
 // The briefing is typed a second after the panel shows: read it before pressing OK, as a player would.
@@ -125,15 +145,7 @@ void AutoplayPilot::readBriefingThenOk() {
   if (style_ == Style::Keys)
     pressByKeys("/Canvas/ObjectivePanel", "OkButton");
   else
-    clickIfShown(kOk);
-}
-
-bool AutoplayPilot::clickIfShown(const char* path) {
-  eng::Scene* scene = engine_.activeScene();
-  eng::GameObject* button = scene ? scene->find(path) : nullptr;
-  if (!button || !button->activeInHierarchy()) return false;
-  auto* ui = engine_.system<eng::UiSystem>();
-  return ui && ui->click(path);
+    buttons_.press(kOk);
 }
 
 void AutoplayPilot::holdPointer(bool held) {
@@ -246,9 +258,9 @@ void AutoplayPilot::pitchToward(SharkController& shark, eng::Vec3 to) {
   // screen, so anything short of a full command counts as not yet given.
   const bool climb = error > 0;
   if (climb && shark.pitch > -kFullCommand)
-    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
+    hud_.press("/Canvas/MainPanel/Controls/UpDownControls/UpButton");
   else if (!climb && shark.pitch < kFullCommand)
-    clickIfShown("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
+    hud_.press("/Canvas/MainPanel/Controls/UpDownControls/DownButton");
 }
 
 // A panel's button reached by its focus: Tab until the button has it, then Enter, one key at a time.

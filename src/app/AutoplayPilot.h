@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ButtonReaction.h"
 #include "app/KeyHands.h"
 #include "engine/core/Core.h"
 
@@ -18,22 +19,28 @@ class AutoplayPilot {
  public:
   enum class Style { Touch, Keys };
 
-  explicit AutoplayPilot(eng::Engine& engine, Style style = Style::Touch) : engine_(engine), style_(style) {}
+  explicit AutoplayPilot(eng::Engine& engine, Style style = Style::Touch)
+      : engine_(engine), buttons_(engine), hud_(engine), style_(style) {}
 
   void beforeFrame();
   // The level was won and its tally credited.
   bool done() const;
+  // At the new-shark offer, watch the video for the shark (then press OK on the success panel) instead
+  // of declining; an offer whose video does not come is declined after a while.
+  void watchTheOffer() { watchOffer_ = true; }
+  // The offer's video was watched to its end and the shark granted.
+  bool offerWon() const { return offerWon_; }
 
  private:
   void answerPanels();
   void readBriefingThenOk();
+  void answerOffer();
   void steer(SharkController& shark);
   std::vector<eng::GameObject*> remainingTargets() const;
   bool passedBy(const SharkController& shark, const eng::GameObject& target) const;
   eng::GameObject* nearest(const std::vector<eng::GameObject*>& targets, eng::Vec3 from) const;
   void turnToward(SharkController& shark, eng::Vec3 to);
   void pitchToward(SharkController& shark, eng::Vec3 to);
-  bool clickIfShown(const char* path);
   void holdPointer(bool held);
   // The keys style: panels by their focus, steering by the bound keys.
   bool pressByKeys(const char* panel, const char* button);
@@ -41,10 +48,16 @@ class AutoplayPilot {
   void letGo();
 
   eng::Engine& engine_;
+  // Panel buttons wait for a person's reaction; the HUD's up and down controls are held all level.
+  ButtonReaction buttons_;
+  ActiveScreen hud_;
   Style style_;
   KeyHands hands_;
   bool pointerHeld_ = false;
   std::optional<double> briefingShownAt_;
+  bool watchOffer_ = false;
+  bool offerWon_ = false;
+  std::optional<double> watchPressedAt_;
   eng::Ref<eng::GameObject> target_;
   double targetSince_ = 0;
   // Targets given up on for a while (reached but not taken, or chased too long), by when they expire.

@@ -19,5 +19,8 @@ class FrameStats {
 };
 
 double peakRssMb();
+// Processor time of every thread of the process so far (user and system); over wall seconds, the
+// share of one core it took.
+double cpuSeconds();
 
 }  // namespace app

@@ -68,6 +68,7 @@ void addOptions(CLI::App& cli, Options& o) {
                                                                             : "not a whole number of levels, 1 or more: " + s;
       });
   cli.add_flag("--validate-levels", o.validateLevels, "Check every level group of Level1 and exit");
+  cli.add_flag("--validate-scenes", o.validateScenes, "Check the wiring of every shipped scene and exit");
   cli.add_option("--remote-config", o.remoteConfig, "Remote settings: http(s) URL or file:PATH")->type_name("URL");
   cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency, failures of the sandbox ads")->type_name("FILE");
   cli.add_option("--ads-log", o.adsLog, "One line per ads call and event")->type_name("FILE");

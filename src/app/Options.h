@@ -25,6 +25,7 @@ struct Options {
   bool autoplayKeys = false;  // --autoplay keys: the pilot presses keys only
   std::optional<int> autoplayLevels;  // levels a session through the menus plays; none: kSessionLevels
   bool validateLevels = false;
+  bool validateScenes = false;
   std::string remoteConfig;
   std::string adsSandbox;
   std::string adsLog;

@@ -6,6 +6,7 @@
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/store/Prefs.h"
 #include "mission/GamePlayController.h"
 #include "state/CashCalculate.h"
 
@@ -19,6 +20,8 @@ constexpr double kLevelSeconds = 900;
 constexpr double kLevelRestartSeconds = 600;
 // A reward panel whose claim button stays off this long has nothing to claim today.
 constexpr double kNothingToClaimSeconds = 2;
+// A rewarded video that has not paid out in this long is not coming.
+constexpr double kNoVideoSeconds = 20;
 constexpr int kMostRestarts = 3;
 constexpr double kLookSeconds = 0.75;
 constexpr int kLevelButtons = 20;
@@ -37,7 +40,7 @@ std::string oneDecimal(double v) {
 }  // namespace
 
 SessionPilot::SessionPilot(eng::Engine& engine, int levels, std::ostream& out)
-    : engine_(engine), screen_(engine), levels_(levels), out_(out) {}
+    : engine_(engine), screen_(engine), buttons_(engine), levels_(levels), out_(out) {}
 
 void SessionPilot::beforeFrame() {
   if (finished()) return;
@@ -87,6 +90,8 @@ void SessionPilot::arrive() {
   if (name == "MainMenu") say("main menu reached");
   if (name == "Level1") {
     levelPilot_ = std::make_unique<AutoplayPilot>(engine_);
+    // Once a session, the new-shark offer is taken with its video, as a player keen on the shark would.
+    if (!offerWatched_) levelPilot_->watchTheOffer();
     levelStartedAt_ = engine_.time().time();
     cashAtLevelStart_ = cash();
     levelCounted_ = false;
@@ -110,12 +115,21 @@ void SessionPilot::act() {
     stop("the session went off the menu path, into the scene \"" + name + "\"");
 }
 
-// A player cannot reach the game behind a full-screen ad: close it once its close button shows.
+// A player cannot reach the game behind a full-screen ad: close it once its close button shows, and a
+// rewarded video once it has paid out (closing it early would earn nothing), a reaction time later.
 bool SessionPilot::closeFullScreenAd() {
   eng::AdsSandbox* ads = eng::AdsSandbox::find(engine_);
   auto onScreen = ads ? ads->fullScreen() : std::nullopt;
+  const double now = engine_.time().unscaledTime();
+  const bool worthClosing =
+      onScreen && onScreen->closeAllowed && (!onScreen->rewardedFormat || onScreen->rewardEarned);
+  if (!worthClosing) adCloseSince_.reset();
   if (!onScreen) return false;
-  if (onScreen->closeAllowed) ads->clickClose();
+  if (worthClosing && !adCloseSince_) adCloseSince_ = now;
+  if (adCloseSince_ && now - *adCloseSince_ >= ButtonReaction::kReactionSeconds) {
+    ads->clickClose();
+    adCloseSince_.reset();
+  }
   waitFor("the close button of a full-screen " + std::string(adFormatName(onScreen->format)) + " ad",
           kMenuStepSeconds);
   return true;
@@ -123,6 +137,7 @@ bool SessionPilot::closeFullScreenAd() {
 
 void SessionPilot::mainMenu() {
   if (screen_.shown(kRewardPanel)) return rewardPanel();
+  if (freeCoins()) return;
   const std::string play = kMainPanel + "/playBtn";
   if (pressed_.count(play)) return waitFor("the shop to open", kMenuStepSeconds);
   // The panel slides in: a player presses once it has come to rest.
@@ -131,6 +146,36 @@ void SessionPilot::mainMenu() {
   const bool panelUp = panel && panel->activeInHierarchy() && !(slide && slide->isPlaying());
   if (!panelUp) lookingSince_ = engine_.time().unscaledTime();  // the look starts when it settles
   if (!panelUp || !pressOnce(play)) waitFor("the main menu's play button", kMenuStepSeconds);
+}
+
+// Once a session, the free-coins video: pressed when the menu has settled, watched to the end, and the
+// cash it brings noted. A video that does not come leaves the menu as it was.
+bool SessionPilot::freeCoins() {
+  const std::string button = kMainPanel + "/FreeCoins";
+  if (freeCoinsDone_ || !screen_.shown(button)) return false;
+  const double now = engine_.time().unscaledTime();
+  if (!freeCoinsPressedAt_) {
+    if (!pressOnce(button)) {
+      waitFor("the free-coins button", kMenuStepSeconds);
+      return true;
+    }
+    freeCoinsPressedAt_ = now;
+    cashBeforeFreeCoins_ = cash();
+    return true;
+  }
+  if (cash() > cashBeforeFreeCoins_) {
+    freeCoinsDone_ = true;
+    say("free coins: " + std::to_string(cash() - cashBeforeFreeCoins_) + " cash for a video");
+    lookingSince_ = now;
+    return true;
+  }
+  if (now - *freeCoinsPressedAt_ > kNoVideoSeconds) {
+    freeCoinsDone_ = true;
+    say("free coins: no video to watch");
+    return false;
+  }
+  waitFor("the free-coins video", kMenuStepSeconds);
+  return true;
 }
 
 void SessionPilot::rewardPanel() {
@@ -148,7 +193,7 @@ void SessionPilot::rewardPanel() {
 void SessionPilot::shop() {
   if (pressed_.count("/Canvas/Next")) return waitFor("the level selection to open", kMenuStepSeconds);
   if (screen_.shown("/Canvas/Lock")) {
-    screen_.press("/Canvas/Left");
+    buttons_.press("/Canvas/Left");
     return waitFor("an owned shark on the shop's stand", kMenuStepSeconds);
   }
   int shark = 0;
@@ -208,6 +253,10 @@ void SessionPilot::restartLevel(const std::string& restartButton, const std::str
 
 void SessionPilot::levelWon() {
   levelCounted_ = true;
+  if (levelPilot_->offerWon()) {
+    offerWatched_ = true;
+    say("new-shark offer: video watched, shark " + std::to_string(sharkNumber()) + " won");
+  }
   restarts_ = 0;
   ++won_;
   say("hunting level " + std::to_string(levelNumber()) + " won in " +
@@ -231,7 +280,7 @@ void SessionPilot::afterLevel() {
 // Like a player, it looks at each screen for a moment before pressing, and between presses.
 bool SessionPilot::pressOnce(const std::string& path) {
   const double now = engine_.time().unscaledTime();
-  if (pressed_.count(path) || now - lookingSince_ < kLookSeconds || !screen_.press(path)) return false;
+  if (pressed_.count(path) || now - lookingSince_ < kLookSeconds || !buttons_.press(path)) return false;
   pressed_.insert(path);
   lookingSince_ = now;
   return true;
@@ -244,6 +293,11 @@ void SessionPilot::waitFor(const std::string& what, double limitSeconds) {
 void SessionPilot::say(const std::string& line) { out_ << line << std::endl; }
 
 int SessionPilot::cash() const { return CashCalculate::GetCash(engine_); }
+
+int SessionPilot::sharkNumber() const {
+  const auto* prefs = engine_.system<eng::Prefs>();
+  return prefs ? prefs->getInt("SharkNumber", 1) : 1;
+}
 
 int SessionPilot::levelNumber() const {
   const auto* controller = engine_.findFirst<GamePlayController>();

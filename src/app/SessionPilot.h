@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "app/ActiveScreen.h"
 #include "app/AutoplayPilot.h"
+#include "app/ButtonReaction.h"
 #include "app/StepWatch.h"
 
 namespace eng {
@@ -43,6 +45,7 @@ class SessionPilot {
   bool closeFullScreenAd();
   void mainMenu();
   void rewardPanel();
+  bool freeCoins();
   void shop();
   void levelPanels();
   void level();
@@ -54,10 +57,12 @@ class SessionPilot {
   void waitFor(const std::string& what, double limitSeconds);
   void say(const std::string& line);
   int cash() const;
+  int sharkNumber() const;
   int levelNumber() const;
 
   eng::Engine& engine_;
   ActiveScreen screen_;
+  ButtonReaction buttons_;
   const int levels_;
   std::ostream& out_;
   StepWatch watch_;
@@ -70,12 +75,18 @@ class SessionPilot {
   std::set<std::string> pressed_;
   // When the screen in view settled or was last pressed: the next press waits a moment after it.
   double lookingSince_ = 0;
+  // When the close button of the full-screen ad in view showed.
+  std::optional<double> adCloseSince_;
 
   std::unique_ptr<AutoplayPilot> levelPilot_;
   double levelStartedAt_ = 0;
   int cashAtLevelStart_ = 0;
   bool levelCounted_ = false;
   int won_ = 0;
+  bool offerWatched_ = false;
+  bool freeCoinsDone_ = false;
+  std::optional<double> freeCoinsPressedAt_;
+  int cashBeforeFreeCoins_ = 0;
   int restarts_ = 0;
 
   bool stopped_ = false;

@@ -13,7 +13,6 @@
 #include "menus/RateButton.h"
 #include "menus/RateUsScript.h"
 #include "menus/SceneSwitcher.h"
-#include "menus/SetSharkTexture.h"
 
 void registerLoadingTypes(eng::TypeRegistry& types) {
   types.add<Loading>();
@@ -23,7 +22,6 @@ void registerLoadingTypes(eng::TypeRegistry& types) {
   types.add<SceneSwitcher>();
   types.add<ObjectActive>();
   types.add<NewSharkUnlock>();
-  types.add<SetSharkTexture>();
   types.add<RateUsScript>();
   types.add<RateButton>();
   types.add<GameUrl>();

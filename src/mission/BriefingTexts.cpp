@@ -1,6 +1,9 @@
 #include "mission/BriefingTexts.h"
 
 #include <array>
+#include <string>
+
+#include "state/Constant.h"
 
 namespace {
 
@@ -45,6 +48,17 @@ constexpr std::array<std::string_view, 10> kFun{
     "Collect 12 rings.",
 };
 
+// Fun levels 11 to 20 have no text of their own: each says its own ring count.
+const std::array<std::string, Constant::kLevels>& funRingCounts() {
+  static const std::array<std::string, Constant::kLevels> texts = [] {
+    std::array<std::string, Constant::kLevels> t;
+    for (int level = 1; level <= Constant::kLevels; ++level)
+      t[level - 1] = "Collect " + std::to_string(Constant::ringArr1[level - 1]) + " rings.";
+    return t;
+  }();
+  return texts;
+}
+
 template <std::size_t N>
 std::optional<std::string_view> lookup(const std::array<std::string_view, N>& table, int level) {
   if (level < 1 || level > static_cast<int>(N)) return std::nullopt;
@@ -54,4 +68,8 @@ std::optional<std::string_view> lookup(const std::array<std::string_view, N>& ta
 }  // namespace
 
 std::optional<std::string_view> huntingBriefing(int level) { return lookup(kHunting, level); }
-std::optional<std::string_view> funBriefing(int level) { return lookup(kFun, level); }
+std::optional<std::string_view> funBriefing(int level) {
+  if (auto text = lookup(kFun, level)) return text;
+  if (level < 1 || level > Constant::kLevels) return std::nullopt;
+  return funRingCounts()[level - 1];
+}

@@ -1,5 +1,7 @@
 #include "mission/UITextTypeWriter.h"
 
+#include <algorithm>
+
 #include "engine/store/Prefs.h"
 #include "mission/BriefingTexts.h"
 #include "state/Constant.h"
@@ -38,7 +40,8 @@ void UITextTypeWriter::started() {
   } else {
     return;
   }
-  Constant::CurrentLevelNo = prefs->getInt(key, 1);
+  // The level the mission controller plays: a selection outside the tables plays the nearest level.
+  Constant::CurrentLevelNo = std::clamp(prefs->getInt(key, 1), 1, Constant::kLevels);
   callLater(operation, kDelayBeforeTyping);
 }
 

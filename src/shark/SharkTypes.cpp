@@ -13,6 +13,7 @@
 #include "shark/JoystickMover.h"
 #include "shark/MeatDetector.h"
 #include "shark/PlayerStats.h"
+#include "shark/SetSharkTexture.h"
 #include "shark/SetSharkModel.h"
 #include "shark/SetYPostionScript.h"
 #include "shark/SharkController.h"
@@ -42,5 +43,6 @@ void registerSharkTypes(eng::TypeRegistry& types) {
   types.add<UnderWaterFog>();
   types.add<FogControl>();
   types.add<SetYPostionScript>();
+  types.add<SetSharkTexture>();
   types.add<ChangeAimColor>();
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "mission/GamePlayController.h"
+
 void RingCalaculate::describe(eng::TypeBuilder<RingCalaculate>& b) {
   b.field("totalChild", &RingCalaculate::totalChild)
       .field("ringCollections", &RingCalaculate::ringCollections)
@@ -10,6 +12,9 @@ void RingCalaculate::describe(eng::TypeBuilder<RingCalaculate>& b) {
 }
 
 void RingCalaculate::started() {
+  // The mission's kill counter belongs to levels with a ring chain: it shows once the chain runs.
+  if (GamePlayController* mission = GamePlayController::Instance.get(); mission && mission->lblKill)
+    mission->lblKill->gameObject().setActive(true);
   totalChild = static_cast<int>(ringCollections.size());
   for (const auto& ring : ringCollections)
     if (ring) ring->setActive(false);

@@ -82,6 +82,7 @@ TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
   EXPECT_EQ(j["constant"]["CurrentLevelNo"], 1);
   EXPECT_TRUE(j["constant"].contains("isMoveToLevelSelection"));
   EXPECT_GT(j["peakRssMb"].get<double>(), 0);
+  EXPECT_GT(j["cpuSeconds"].get<double>(), 0);
   EXPECT_EQ(nlohmann::json::parse(r.out)["RateUs"]["value"], "no") << "the start-up scene wrote the first-run keys";
 }
 

@@ -72,20 +72,22 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
 }
 
-// The shop's stand holds one model per shark for sale; browsing shows one at a time with its figures.
-TEST_F(MenuPath, ShopBrowsesTheSevenSharksOnTheStand) {
+// The shop's stand holds one model per shark of the price list; browsing shows one at a time with its
+// figures, and the list ends at shark 9.
+TEST_F(MenuPath, ShopBrowsesTheNineSharksOnTheStand) {
   engine_.scenes().loadNow("SharkSelection");
   seconds(0.5);
   const std::string stand = "/Stand/Turntable/Shark";
   EXPECT_TRUE(shown(stand + "1"));
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(press("/Canvas/Right"));
   seconds(0.1);
-  for (int n = 1; n <= 7; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 4) << "shark " << n;
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 4) << "shark " << n;
   EXPECT_TRUE(shown("/Canvas/Lock"));
-  EXPECT_EQ(engine_.activeScene()->find("/Canvas/Price")->getComponent<eng::Text>()->text(), "16000");
-  for (int i = 0; i < 6; ++i) press("/Canvas/Right");
+  EXPECT_EQ(component<eng::Text>("/Canvas/Price").text(), "16000");
+  for (int i = 0; i < 8; ++i) press("/Canvas/Right");
   seconds(0.1);
-  for (int n = 1; n <= 7; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 7) << "the list ends at shark 7";
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(shown(stand + std::to_string(n)), n == 9) << "the list ends at shark 9";
+  EXPECT_EQ(component<eng::Text>("/Canvas/Price").text(), "26000");
   for (const auto& line : engine_.log().captured()) EXPECT_FALSE(line.error) << line.text;
 }
 

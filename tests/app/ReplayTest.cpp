@@ -13,10 +13,10 @@ using apptest::slurp;
 
 namespace {
 
-// The report without the wall-clock figures, which differ from run to run.
+// The report without the wall-clock figures, which differ from run to run, and the draw counts of a window.
 nlohmann::json stateOf(const std::filesystem::path& report) {
   auto j = nlohmann::json::parse(slurp(report));
-  for (const char* clock : {"wallSeconds", "frameTimeMs", "peakRssMb"}) j.erase(clock);
+  for (const char* clock : {"wallSeconds", "frameTimeMs", "peakRssMb", "cpuSeconds", "render"}) j.erase(clock);
   return j;
 }
 
@@ -53,6 +53,22 @@ TEST(ReplayTest, APilotSessionReplaysHeadlessToTheSameReportAndKeys) {
   auto over = runGame({"--headless", "--replay", recording.string(), "--data-dir", (dir / "a").string()}, dir);
   EXPECT_EQ(over.code, 2);
   EXPECT_EQ(apptest::lineCount(over.err), 1u) << over.err;
+}
+
+TEST(ReplayTest, TheWindowLoopReplaysToTheSameStateAsHeadless) {
+  auto dir = freshDir("replay-window");
+  auto recording = dir / "menus.replay";
+  // The pilot through the menus until the level list; the frame bound cuts the session short.
+  auto recorded = runGame({"--headless", "--autoplay", "--frames", "420", "--data-dir", (dir / "a").string(), "--record",
+                           recording.string(), "--report", (dir / "a.json").string()},
+                          dir);
+  ASSERT_EQ(recorded.code, 1) << recorded.err;
+  auto windowed = runGame({"--headless", "--screenshot", (dir / "last.png").string(), "--replay", recording.string(),
+                           "--report", (dir / "w.json").string()},
+                          dir);
+  ASSERT_EQ(windowed.code, 0) << windowed.err;
+  EXPECT_EQ(stateOf(dir / "w.json"), stateOf(dir / "a.json"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "last.png"));
 }
 
 struct BadRecording {

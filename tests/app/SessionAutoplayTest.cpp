@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "RunProgram.h"
+#include "app/ButtonReaction.h"
 #include "menus/myDailyRewardScript.h"
 #include "state/CashCalculate.h"
 #include "state/Constant.h"
@@ -58,20 +59,21 @@ TEST(SessionAutoplayTest, PlaysTwoLevelsThroughTheMenusAndStopsThere) {
   auto report = dir / "r.json";
   Session s = playSession(dir, {"--autoplay-levels", "2", "--frames", "60000", "--report", report.string(), "--dump-prefs"});
   ASSERT_EQ(s.run.code, 0) << joined(s.steps) << s.run.err;
-  ASSERT_EQ(s.steps.size(), 8u) << joined(s.steps);
+  ASSERT_EQ(s.steps.size(), 9u) << joined(s.steps);
   const int reward = myDailyRewardScript::kRewards[0];
   EXPECT_EQ(s.steps[0], "main menu reached");
   EXPECT_EQ(s.steps[1], "daily reward claimed: " + std::to_string(reward) + " cash");
-  EXPECT_EQ(s.steps[2], "shop: shark 1 selected, nothing bought");
-  EXPECT_EQ(s.steps[3], "level panel: hunting level 1 chosen");
-  EXPECT_EQ(s.steps[5], "complete panel: on to hunting level 2");
+  EXPECT_EQ(s.steps[2], "free coins: no video to watch") << "ads are off without the remote switch";
+  EXPECT_EQ(s.steps[3], "shop: shark 1 selected, nothing bought");
+  EXPECT_EQ(s.steps[4], "level panel: hunting level 1 chosen");
+  EXPECT_EQ(s.steps[6], "complete panel: on to hunting level 2");
 
   // Each level's tally: 100 a target plus a damage score of 1 to 49.
   int tallies = 0;
   double levelSeconds = 0;
   for (int level : {1, 2}) {
     std::smatch m;
-    const std::string& line = s.steps[level == 1 ? 4 : 6];
+    const std::string& line = s.steps[level == 1 ? 5 : 7];
     ASSERT_TRUE(std::regex_match(line, m, kWon)) << line;
     EXPECT_EQ(std::stoi(m[1]), level);
     const int tally = std::stoi(m[3]);
@@ -81,7 +83,7 @@ TEST(SessionAutoplayTest, PlaysTwoLevelsThroughTheMenusAndStopsThere) {
     levelSeconds += std::stod(m[2]);
   }
   std::smatch done;
-  ASSERT_TRUE(std::regex_match(s.steps[7], done, kDone)) << s.steps[7];
+  ASSERT_TRUE(std::regex_match(s.steps[8], done, kDone)) << s.steps[8];
   EXPECT_EQ(std::stoi(done[1]), 2);
   const int balance = CashCalculate::kStartingCash + reward + tallies;
   EXPECT_EQ(std::stoi(done[2]), balance);
@@ -101,7 +103,8 @@ TEST(SessionAutoplayTest, PlaysTwoLevelsThroughTheMenusAndStopsThere) {
   EXPECT_GT(r["simulatedSeconds"].get<double>(), levelSeconds) << "the menus take time too";
 }
 
-// With the sandbox never closing ads by itself, only the pilot's press on the close button does.
+// With the sandbox never closing ads by itself, only the pilot's press on the close button does, a
+// person's reaction time after it shows.
 TEST(SessionAutoplayTest, ClosesFullScreenAdsOnceTheirCloseButtonShows) {
   auto dir = freshDir("session-ads");
   std::ofstream(dir / "on.json") << R"({"Ads_Enabler": true})";
@@ -127,13 +130,38 @@ TEST(SessionAutoplayTest, ClosesFullScreenAdsOnceTheirCloseButtonShows) {
     if (verb == "show") shownAt = time;
     if (verb == "closed") {
       ASSERT_GE(shownAt, 0) << line;
-      EXPECT_NEAR(time - shownAt, 2.0, 0.05) << line;
+      // A rewarded video is closed once it has paid out, after its countdown.
+      const double closable = format == "rewarded" ? 5.0 : 2.0;
+      EXPECT_NEAR(time - shownAt, closable + app::ButtonReaction::kReactionSeconds, 0.05) << line;
       ++closed;
       shownAt = -1;
     }
   }
   EXPECT_LT(shownAt, 0) << "an ad was left on screen";
   EXPECT_GE(closed, 1) << slurp(adsLog);
+}
+
+// With ads on and every video filled, a fresh save plays through the menus to hunting level 6: it
+// takes the free-coins video once, and at level 5 it watches the new-shark offer's video for shark 2.
+TEST(SessionAutoplayTest, WatchesTheFreeCoinsAndTheNewSharkVideosOnTheWayToLevel6) {
+  auto dir = freshDir("session-videos");
+  std::ofstream(dir / "on.json") << R"({"Ads_Enabler": true})";
+  std::ofstream(dir / "sandbox.json")
+      << R"({"default": {"fillRate": 1, "latencySeconds": 0.5, "showFailRate": 0}, "closeButtonSeconds": 2,
+            "rewardedSeconds": 5, "headlessCloseSeconds": 3600})";
+  Session s = playSession(dir, {"--autoplay-levels", "6", "--frames", "200000", "--remote-config",
+                                "file:" + (dir / "on.json").string(), "--ads-sandbox", (dir / "sandbox.json").string(),
+                                "--dump-prefs"});
+  ASSERT_EQ(s.run.code, 0) << joined(s.steps) << s.run.err;
+  const std::string all = joined(s.steps);
+  EXPECT_NE(all.find("free coins: 100 cash for a video\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("new-shark offer: video watched, shark 2 won\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("hunting level 6 won in"), std::string::npos) << all;
+  EXPECT_TRUE(std::regex_match(s.steps.back(), kDone)) << all;
+  ASSERT_TRUE(s.prefs.is_object());
+  EXPECT_EQ(s.prefs["SharkId_2"]["value"], 1);
+  EXPECT_EQ(s.prefs["SharkNumber"]["value"], 2);
+  EXPECT_EQ(s.prefs["RewardShark"]["value"], 2);
 }
 
 // Depth first through the scene's objects.

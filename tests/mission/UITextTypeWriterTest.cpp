@@ -42,6 +42,7 @@ TEST_F(UITextTypeWriterTest, TheBriefingOfTheModeAndLevelIsTypedOneCharacterPerF
     const char* levelKey;
     int level;
     std::string typed;
+    int played = level;  // the level the mission controller plays for that selection
   };
   const Case cases[] = {
       {"hunting 17, a fish level, shares the beach text", 1, 0, "hLevelSelection", 17, "Eat Peope on beach."},
@@ -51,13 +52,18 @@ TEST_F(UITextTypeWriterTest, TheBriefingOfTheModeAndLevelIsTypedOneCharacterPerF
       {"hunting 12", 1, 0, "hLevelSelection", 12, "Now blue whale is to much hungry, its time for food."},
       {"fun 1", 0, 1, "fLevelSelection", 1, "Its time to fun, Collect 2 ring"},
       {"hunting is tested before fun", 1, 1, "hLevelSelection", 4, "Destroy 5 boats.."},
+      {"fun 11 says its own ring count", 0, 1, "fLevelSelection", 11, "Collect 2 rings."},
+      {"fun 20", 0, 1, "fLevelSelection", 20, "Collect 12 rings."},
+      {"a selection below the tables types level 1, as played", 1, 0, "hLevelSelection", 0,
+       "People are swimming towards the beach. Kill them before they escape!", 1},
+      {"a selection above them types level 20", 0, 1, "fLevelSelection", 25, "Collect 12 rings.", 20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     selectMode(c.hunting, c.fun, 0);
     prefs_->setInt(c.levelKey, c.level);
     openBriefing();
-    EXPECT_EQ(Constant::CurrentLevelNo, c.level);
+    EXPECT_EQ(Constant::CurrentLevelNo, c.played);
     EXPECT_EQ(text(kLabel), kSceneText) << "nothing before 1 s";
     frames(1);
     EXPECT_EQ(text(kLabel), c.typed.substr(0, 1));
@@ -76,21 +82,6 @@ TEST_F(UITextTypeWriterTest, HuntingLevelOneTakesSixtyEightFrames) {
   EXPECT_EQ(text(kLabel).size(), 67u);
   frames(1);
   EXPECT_EQ(text(kLabel).size(), 68u);
-}
-
-TEST_F(UITextTypeWriterTest, ALevelOutsideTheTableTypesTheSceneTextWholeCharactersAtATime) {
-  selectMode(0, 1, 0);
-  prefs_->setInt("fLevelSelection", 11);
-  openBriefing();
-  for (int i = 0; i < 30; ++i) {
-    frames(1);
-    const std::string shown = text(kLabel);
-    ASSERT_EQ(kSceneText.compare(0, shown.size(), shown), 0) << shown;
-    if (shown.size() < kSceneText.size()) {
-      EXPECT_NE(static_cast<unsigned char>(kSceneText[shown.size()]) & 0xC0, 0x80) << "half a character shown";
-    }
-  }
-  EXPECT_EQ(text(kLabel), kSceneText);
 }
 
 TEST_F(UITextTypeWriterTest, FreeModeAndNoModeLeaveTheLabelAlone) {

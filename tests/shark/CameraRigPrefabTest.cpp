@@ -10,11 +10,13 @@ namespace {
 
 // The rig as a level uses it with the shark prefab: the mount point rides on the shark, the camera
 // stays a root object (parented to the shark, its smoothing would be undone by the shark's own
-// motion), and the scene wires the shark's mount and trails in through the instance's overrides.
+// motion), and the scene wires the shark's mount and trails in through the instance's overrides. The
+// shark swims deep, as in a deep-sea level, where its surface holder is off.
 struct CameraRigPrefabTest : RideCameraTest {
   CameraRigPrefabTest() {
     mount(R"([
-      { "prefab": "prefabs/shark.json", "position": [0, 60, 0] },
+      { "prefab": "prefabs/shark.json", "position": [0, 60, 0],
+        "overrides": { "": { "components": { "SetYPostionScript": { "enabled": false } } } } },
       { "prefab": "prefabs/camera_rig.json", "overrides": { "": { "components": {
           "SimpleFixedCamera": { "fields": { "lookTarget": "/Shark", "cameraTargetPosition": "/Shark/CameraMount" } },
           "SimpleFreeCamera": { "fields": { "lookTarget": "/Shark" } },

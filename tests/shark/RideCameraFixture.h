@@ -80,11 +80,12 @@ class RideCameraTest : public ::testing::Test {
   eng::Engine engine;
   eng::Input* input = nullptr;
   eng::PhysicsWorld* physics = nullptr;
-
- private:
+  // The test's scratch folder: its scene files, and a settings store where a test adds one.
   std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
                                ("ride-camera-test-" + std::to_string(getpid()) + "-" +
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+ private:
   int scenes_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "shark/EdibleMeat.h"
+#include "shark/SetYPostionScript.h"
 #include "shark/SharkController.h"
 #include "shark/SharkTypes.h"
 
@@ -65,10 +66,12 @@ class SharkTestWorld : public ::testing::Test {
   }
   double now() { return engine.time().time(); }
 
-  // A copy of the game's shark prefab in the active scene.
+  // A copy of the game's shark prefab in the active scene, free to swim at any depth: its surface holder
+  // is off, as in a deep-sea level.
   SharkController& spawnShark(eng::Vec3 position = eng::Vec3(0), eng::Vec3 euler = eng::Vec3(0)) {
     eng::GameObject& shark =
         engine.instantiate(assets->prefab("prefabs/shark.json"), position, eng::fromEuler(euler));
+    shark.getComponent<SetYPostionScript>()->setEnabled(false);
     return *shark.getComponent<SharkController>();
   }
   eng::GameObject& object(const std::string& path) {

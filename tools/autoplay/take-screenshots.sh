@@ -60,6 +60,14 @@ shot level-panel 500 --autoplay
 # The shop opens on the selected shark: shark 3, as a player who browsed there.
 seed shop-shark-3 SharkNumber 3
 shot shop-shark-3 120 --scene SharkSelection
+# Shark 9, the last reward shark, won through the new-shark offer and chosen in the shop.
+seed shop-shark-9 SharkId_9 1 SharkNumber 9
+shot shop-shark-9 120 --scene SharkSelection
+# Two sharks of the shop in play, each in its own build and colours.
+seed shark-2-in-play SharkId_2 1 SharkNumber 2
+shot shark-2-in-play 700 --scene Level1 --mode hunting --level 1 --autoplay
+seed shark-9-in-play SharkId_9 1 SharkNumber 9
+shot shark-9-in-play 700 --scene Level1 --mode hunting --level 1 --autoplay
 shot hunting-1-briefing 150 --scene Level1 --mode hunting --level 1
 shot hunting-1 900 --scene Level1 --mode hunting --level 1 --autoplay
 shot hunting-4-boats 1500 --scene Level1 --mode hunting --level 4 --autoplay

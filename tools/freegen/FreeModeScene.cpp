@@ -15,7 +15,6 @@ using levelgen::component;
 using levelgen::loopingSource;
 using levelgen::object;
 using levelgen::pathList;
-using levelgen::prefab;
 using levelgen::sharkCameraRig;
 
 // The controller copies the environment in when it is created; InputControl on the same object is the
@@ -30,8 +29,16 @@ Json freeModeController() {
   return o;
 }
 
-// Just under the surface, facing the beach with the swimmers and birds ahead.
-Json player() { return prefab("shark", "Player", {303, 89.5f, -60}); }
+// Just under the surface, facing the beach with the swimmers and birds ahead. Free mode roams the whole
+// depth, so the surface holder is off and the water ceiling keeps the shark in the sea.
+Json player() {
+  Json shark = levelgen::playerShark({303, 89.5f, -60});
+  shark["overrides"][""]["components"]["SetYPostionScript"]["enabled"] = false;
+  return shark;
+}
+
+// The environment's water plane lies at y 90 once FreeModeScript has copied it in.
+Json waterCeiling() { return levelgen::waterCeiling("WaterCeiling", {303, 0, 0}, 90, 800, true); }
 
 
 // Free mode has no level end, so only the clips of clicks and kills are set.
@@ -61,6 +68,7 @@ Json buildFreeModeScene() {
   objects.push_back(freeModeController());
   objects.push_back(audioManager());
   objects.push_back(player());
+  objects.push_back(waterCeiling());
   objects.push_back(sharkCameraRig({303, 93, -70}));
   objects.push_back(buildFreeCanvas());
   objects.push_back(buildPrey());

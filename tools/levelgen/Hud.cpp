@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SettingsPanelJson.h"
+#include "SharkLooks.h"
 #include "UiJson.h"
 
 namespace levelgen {
@@ -25,18 +26,22 @@ Json hudPanel() {
     caption["components"][1]["fields"]["color"] = "#bfe6ff";
     addChild(row, std::move(caption));
   }
-  addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
+  // The ring chain of a level shows its counter; levels without one never do.
+  Json& kills = addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
+  kills["active"] = false;
   addChild(hud, pauseButton(kMission, missionCall("OnPause")));
   addComponent(hud, touchControls("/Canvas/MainPanel/Controls"));
   Json& controls = addChild(hud, sharkControls(kMission));
-  addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Hunt along the beach", 28));
+  // Shown by the level set-up in surface hunting levels only.
+  Json& hint = addChild(controls, label("SurfaceHint", {"bottom", 0, 60, 700, 50}, "Swim along the surface", 28));
+  hint["active"] = false;
   return hud;
 }
 
 Json objectivePanel() {
   Json p = panel("ObjectivePanel");
   addComponent(p, component("MenuFocus"));
-  Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1100, 500}, "", 40, "center"));
+  Json& briefing = addChild(p, label("Briefing", {"center", 0, 80, 1100, 500}, "Reach every target.", 40, "center"));
   addComponent(briefing, component("UITextTypeWriter"));
   addChild(p, button("OkButton", {"bottom", 0, 160, 300, 120}, "OK", missionCall("OKButton")));
   return p;
@@ -94,25 +99,28 @@ Json victoryPanel() {
   return p;
 }
 
-// Offer shows the picture of the shark on offer; the success frame's first child holds one picture
-// per reward index.
+// Preparing is on screen while the offer is prepared; two frames later NewSharkUnlock swaps it for the
+// Offer with its picture, Watch and Close. The success frame's first child holds one picture per
+// reward index.
 Json newSharkPanel() {
-  constexpr int kPictures = 10;
   const std::string base = "/Canvas/NewSharkPanel";
   Json offerPictures = uiElement("Pictures", {"center", 0, 100, 500, 300});
   Json successPictures = offerPictures;
   Json sharkRefs = Json::array();
-  for (int i = 0; i < kPictures; ++i) {
+  // Picture i shows shark i + 1 in its own colours.
+  for (size_t i = 0; i < kSharkLooks.size(); ++i) {
     const std::string name = "Shark" + std::to_string(i);
     Json picture = uiElement(name, {"stretch", 0, 0, 0, 0});
     picture["active"] = false;
-    addComponent(picture, component("Image", {{"color", "#6090c0"}}));
+    addComponent(picture, component("Image", {{"color", kSharkLooks[i].skin}}));
+    Json belly = uiElement("Belly", {"bottom", 0, 40, 440, 70});
+    addComponent(belly, component("Image", {{"color", kSharkLooks[i].belly}}));
+    addChild(picture, std::move(belly));
+    addChild(picture, label("Name", {"center", 0, 30, 480, 90}, "SHARK " + std::to_string(i + 1), 60, "center"));
     addChild(offerPictures, picture);
     addChild(successPictures, picture);
     sharkRefs.push_back(base + "/Offer/Pictures/" + name);
   }
-  Json reward = uiElement("RewardProgress", {"bottom", 0, 240, 600, 40});
-  addComponent(reward, component("Image", {{"color", "#40c040"}, {"imageType", "filled"}, {"fillAmount", 0}}));
 
   Json offer = uiElement("Offer", {"center", 0, 0, 1000, 700});
   addChild(offer, std::move(offerPictures));
@@ -121,7 +129,6 @@ Json newSharkPanel() {
                          call(base, "NewSharkUnlock", "OnVideoCalling")));
   addChild(offer, button("CloseButton", {"bottom", 220, 100, 380, 120}, "No thanks",
                          call(base, "NewSharkUnlock", "OnClickCloseBtn")));
-  addChild(offer, std::move(reward));
 
   Json frame = uiElement("Frame", {"stretch", 0, 0, 0, 0});
   addChild(frame, std::move(successPictures));
@@ -161,7 +168,8 @@ Json loadingPanel() {
   p["components"][1]["fields"]["color"] = "#05182a";
   addChild(p, label("Caption", {"center", 0, 120, 800, 100}, "Loading...", 56));
   Json& bar = addChild(p, uiElement("Bar", {"center", 0, -40, 900, 50}));
-  addComponent(bar, component("Image", {{"color", "#3aa0e0"}, {"imageType", "filled"}, {"fillAmount", 0}}));
+  addComponent(bar, component("Image", {{"color", "#3aa0e0"}, {"imageType", "filled"}, {"fillMethod", "horizontal"},
+                                        {"fillAmount", 0}}));
   addComponent(p, component("Loading", {{"bar", "/Canvas/LoadingPanel/Bar"}}));
   return p;
 }

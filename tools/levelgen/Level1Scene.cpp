@@ -1,16 +1,12 @@
 #include "Level1Scene.h"
 
+#include "Helicopter.h"
 #include "Hud.h"
 #include "LevelGroups.h"
 #include "ScreenExtras.h"
 
 namespace levelgen {
 namespace {
-
-Json player() {
-  Json shark = prefab("shark", "Player", {134, 89.5f, -60});
-  return shark;
-}
 
 
 Json audioManager() {
@@ -43,11 +39,32 @@ Json coinSound() {
 }
 
 // Stops the shark rising out of the deep; LevelController switches it on for deep-sea levels only.
-Json waterCollider() {
-  Json o = object("WaterCollider", {303, 91, 0});
-  o["active"] = false;
-  addComponent(o, component("BoxCollider", {{"size", Json::array({240, 2, 240})}}));
+Json waterCollider() { return waterCeiling("WaterCollider", {303, 0, 0}, 90, 240, false); }
+
+// Spray and glitter about the shark where it breaks the surface; the mission controller shows it in
+// surface levels only.
+Json surfaceSpray() {
+  Json o = object("SurfaceSpray", {0, 0.4f, 0});
+  o["rotation"] = vec({-90, 0, 0});
+  addComponent(o, component("ParticleSystem", {{"duration", 1},
+                                               {"looping", true},
+                                               {"startLifetime", Json::array({0.4, 0.8})},
+                                               {"startSpeed", Json::array({1, 2.2})},
+                                               {"startSize", Json::array({0.05, 0.12})},
+                                               {"startColor", Json::array({1, 1, 1, 0.8})},
+                                               {"endColor", Json::array({0.85, 0.95, 1, 0})},
+                                               {"emissionRate", 18},
+                                               {"shape", "cone"},
+                                               {"coneAngle", 40},
+                                               {"radius", 0.6},
+                                               {"gravity", 1}}));
   return o;
+}
+
+Json player() {
+  Json shark = playerShark({134, 89.5f, -60});
+  addChild(shark, surfaceSpray());
+  return shark;
 }
 
 Json gameManager(const LevelSet& hunting, const LevelSet& fun) {
@@ -68,6 +85,8 @@ Json gameManager(const LevelSet& hunting, const LevelSet& fun) {
                              {"UIImage", pathList({hud + "/Objectives", hud + "/Controls"})},
                              {"scoreTxt", "/Canvas/ScoreText"},
                              {"lblKill", hud + "/KillLabel"},
+                             {"HelicoterObj", "/Helicopter"},
+                             {"surfaceParticle", "/Player/SurfaceSpray"},
                              {"lblLevelScore", complete + "/LevelScore"},
                              {"lblDamageScore", complete + "/DamageScore"},
                              {"lblTotalScore", complete + "/TotalScore"},
@@ -108,6 +127,8 @@ Json buildLevel1Scene() {
   Json& camera = objects.emplace_back(sharkCameraRig({134, 93, -70}));
   addCameraFade(camera);
   objects.push_back(waterCollider());
+  objects.push_back(helicopterRoute());
+  objects.push_back(helicopter());
   addScreenExtras(objects.emplace_back(buildCanvas()));
   objects.push_back(std::move(hunting.groups));
   objects.push_back(std::move(hunting.spawnPoints));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "SharkLooks.h"
+
 namespace levelgen {
 
 Json vec(V3 v) { return Json::array({v.x, v.y, v.z}); }
@@ -65,12 +67,35 @@ Json loopingSource(const std::string& name, const std::string& clip, bool active
   return o;
 }
 
+Json playerShark(V3 position) {
+  constexpr int kMeatPieces = 6;
+  Json meat = Json::array();
+  for (int i = 0; i < kMeatPieces; ++i) meat.push_back({{"prefab", "prefabs/meat_piece.json"}});
+  Json shark = prefab("shark", "Player", position);
+  Json wake = {{"waterRingEffect", {{"prefab", "prefabs/wake_ring_effect.json"}}}};
+  shark["overrides"] = {
+      {"", {{"components", {{"PlayerStats", {{"fields", {{"meatObjArray", meat}}}}},
+                            {"SetYPostionScript", {{"fields", wake}}}}}}},
+      {"Model", {{"components", {{"SetSharkTexture", {{"fields", {{"myMat", sharkMaterials<Json>()}}}}}}}}}};
+  return shark;
+}
+
 Json sharkCameraRig(V3 position) {
   Json rig = prefab("camera_rig", "Main Camera", position);
   rig["overrides"] = {
       {"", {{"components", {{"SimpleFixedCamera", {{"fields", {{"lookTarget", "/Player"},
-                                                               {"cameraTargetPosition", "/Player/CameraMount"}}}}}}}}}};
+                                                               {"cameraTargetPosition", "/Player/CameraMount"}}}}},
+                            {"SimpleFreeCamera", {{"fields", {{"lookTarget", "/Player"}}}}},
+                            {"FogControl", {{"fields", {{"trailArr", pathList({"/Player/TrailLeft", "/Player/TrailRight"})}}}}}}}}}};
   return rig;
+}
+
+Json waterCeiling(const std::string& name, V3 centre, float surfaceY, float width, bool active) {
+  constexpr float kThickness = 2;
+  Json o = object(name, {centre.x, surfaceY + kThickness / 2, centre.z});
+  if (!active) o["active"] = false;
+  addComponent(o, component("BoxCollider", {{"size", Json::array({width, kThickness, width})}}));
+  return o;
 }
 
 }  // namespace levelgen

@@ -29,7 +29,16 @@ Json call(const std::string& target, const std::string& type, const std::string&
 // Euler angles (degrees) that turn +Z at `from` toward `to`.
 V3 lookAt(V3 from, V3 to);
 
-// The camera rig that looks at the scene's "/Player" shark and follows its camera mount.
+// The player's shark "/Player": the shark prefab dressed as the shark chosen in the shop, with the wake
+// rings its surface holder leaves and the meat pieces it scatters when it is eaten itself.
+Json playerShark(V3 position);
+
+// The camera rig that looks at the scene's "/Player" shark and follows its camera mount; the fog
+// switches the shark's two trails.
 Json sharkCameraRig(V3 position);
+
+// A solid slab whose underside is the water surface at `surfaceY`: the shark cannot swim up out of the
+// sea through it.
+Json waterCeiling(const std::string& name, V3 centre, float surfaceY, float width, bool active);
 
 }  // namespace levelgen

@@ -98,11 +98,15 @@ json modePanel() {
                {selection, menuFocus()}, "#02162a99");
 }
 
-// Free mode has no levels: one button opens the loading panel, which goes to the free-mode scene.
+// Free mode has no levels: the button opens its own loading screen and the loading bar beside it on the
+// button loads the free-mode scene in the background.
 json freePanel() {
-  json play = button("Play", {0, -40, 320, 110}, "PLAY",
-                     {call("/Canvas/FreePanel/Play", "LoadLevelOnClick", "NextLevel")}, "#2e9e4f");
-  play["components"].push_back({{"type", "LoadLevelOnClick"}, {"fields", {{"loadingPanel", "/Canvas/Loading"}}}});
+  const std::string self = "/Canvas/FreePanel/Play";
+  json play = button("Play", {0, -40, 320, 110}, "PLAY", {call(self, "LoadLevelOnClick", "NextLevel")}, "#2e9e4f");
+  play["components"].push_back({{"type", "LoadLevelOnClick"}, {"fields", {{"loadingPanel", "/Canvas/FreeLoading"}}}});
+  play["components"].push_back({{"type", "LoadingBar"},
+                                {"fields", {{"sceneName", "FreeMode"}, {"fillImage", "/Canvas/FreeLoading/Fill"},
+                                            {"minimumSeconds", 2}}}});
   return panel("FreePanel", false,
                {label("Title", {0, -70, 900, 100, "top"}, "FREE MODE", 64),
                 label("Hint", {0, 90, 1000, 80}, "Roam the sea with no targets and no clock", 36), play,
@@ -119,7 +123,8 @@ json levelSelectionScene() {
                        {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}},
                         {{"type", "ObjectActive"}, {"fields", {{"Obj", {"/Canvas/ModePanel", "/Canvas/HuntingLevels"}}}}}},
                        {modePanel(), levelPanel("HuntingLevels", "HUNTING LEVELS"), levelPanel("FunLevels", "FUN LEVELS"),
-                        freePanel(), loadingPanel("Loading", "Level1", 2), levelLoadingPanel("LevelLoading")});
+                        freePanel(), loadingPanel("Loading", "Level1", 2), levelLoadingPanel("LevelLoading"),
+                        progressPanel("FreeLoading", json::array())});
   return {{"name", "LevelSelection"}, {"objects", {soundManager(), seaBackdrop(), canvas}}};
 }
 

@@ -5,27 +5,18 @@
 #include "Backdrop.h"
 #include "Promotions.h"
 #include "Ui.h"
+#include "levelgen/SharkLooks.h"
 
 namespace menugen {
 namespace {
 
-// Seven sharks are for sale; the shop's own price list ends there too.
-constexpr int kSharks = 7;
-
-struct Skin {
-  const char* skin;
-  const char* belly;
-  const char* fins;
-};
-constexpr Skin kSkins[kSharks] = {
-    {"#6f8796", "#e8eef0", "#566d7b"}, {"#3f5f7f", "#dfe8ee", "#2f4a63"}, {"#8a6f4e", "#efe3cf", "#6d5539"},
-    {"#4c4c55", "#d9d9df", "#2c2c33"}, {"#2f7f6f", "#d9f0e8", "#205a4e"}, {"#8c2f2f", "#f2dede", "#641f1f"},
-    {"#c9a227", "#fff4cc", "#8d7014"}};
+// Every shark of the price list is on the stand, sharks 8 and 9 too (the new-shark offer grants them).
+constexpr int kSharks = static_cast<int>(levelgen::kSharkLooks.size());
 
 // A display-only shark: the meshes of its own model file (its build and markings) in its colours, and
 // nothing of the gameplay shark's physics, input or animator.
 json displayShark(int number) {
-  const Skin& s = kSkins[number - 1];
+  const levelgen::SharkLook& s = levelgen::kSharkLooks[number - 1];
   const std::string file = "models/shark" + std::to_string(number) + ".glb";
   auto part = [&](const char* name, const char* color) { return modelMesh(name, file, color); };
   json tail = object("Tail", json::array(),
@@ -86,7 +77,7 @@ json sharkSelectionScene() {
                                    {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
                                   {{"type", "CashCalculate"}}});
   json lock = object("Lock", json::array(),
-                     {image("Shackle", {160, 215, 90, 110}, "#3a3a3acc"), label("LockText", {160, 215, 200, 60}, "LOCKED", 36, "#ff6b6b")});
+                     {image("Shackle", {160, 215, 240, 76}, "#3a3a3acc"), label("LockText", {160, 215, 220, 60}, "LOCKED", 36, "#ff6b6b")});
   json ratings = object("Ratings", json::array(),
                         {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
   json canvas = object(

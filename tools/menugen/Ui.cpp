@@ -62,20 +62,24 @@ json modelMesh(const std::string& name, const std::string& file, const std::stri
                         {"fields", {{"primitive", "sphere"}, {"color", color}, {"model", file}, {"mesh", name}}}}});
 }
 
-json loadingPanel(const std::string& name, const std::string& target, float seconds) {
-  const std::string self = "/Canvas/" + name;
+json progressPanel(const std::string& name, json components) {
   json bar = object("Fill", {rect({0, -120, 800, 40}),
                              {{"type", "Image"},
                               {"fields", {{"color", "#ffcc33"}, {"imageType", "filled"},
                                           {"fillMethod", "horizontal"}, {"fillAmount", 0}}}}});
-  json screen = {{"type", "LoadingScreen1"},
-                 {"fields", {{"fillImage", self + "/Fill"}, {"counter", self + "/Counter"},
-                             {"levelName", target}, {"dNumber", seconds}}}};
   return panel(name, false,
                {label("Title", {0, 120, 900, 120}, "LOADING", 72, "#ffcc33"),
                 image("Track", {0, -120, 810, 50}, "#00000099"), bar,
                 label("Counter", {0, -200, 300, 60}, "0%", 40)},
-               {screen}, "#021526f0");
+               std::move(components), "#021526f0");
+}
+
+json loadingPanel(const std::string& name, const std::string& target, float seconds) {
+  const std::string self = "/Canvas/" + name;
+  json screen = {{"type", "LoadingScreen1"},
+                 {"fields", {{"fillImage", self + "/Fill"}, {"counter", self + "/Counter"},
+                             {"levelName", target}, {"dNumber", seconds}}}};
+  return progressPanel(name, {screen});
 }
 
 json menuFocus() { return {{"type", "MenuFocus"}}; }

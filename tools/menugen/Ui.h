@@ -30,6 +30,8 @@ json modelMesh(const std::string& name, const std::string& file, const std::stri
 // A world object drawn as one coloured primitive.
 json mesh(const std::string& name, const char* primitive, const std::string& color, json position, json scale,
           json rotation = {0, 0, 0});
+// A hidden loading screen (title, bar "Fill", percentage "Counter") with the given loader components.
+json progressPanel(const std::string& name, json components);
 // A LoadingScreen1 panel under /Canvas filling over `seconds` and then loading `target`.
 json loadingPanel(const std::string& name, const std::string& target, float seconds);
 // Keyboard and pad focus over the buttons of the object it goes on (a screen or a panel).

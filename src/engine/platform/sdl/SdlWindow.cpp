@@ -3,9 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlEventSink.h"
+#include "engine/platform/sdl/X11WindowSize.h"
 
 namespace eng {
 
@@ -191,6 +195,13 @@ Vec2 SdlWindow::windowSize() const {
 Vec2 SdlWindow::drawableSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
+  // After a fullscreen switch, lay frames out for the size the window really has until SDL's size
+  // is the true one: a frame for the new size in the old window would be drawn cropped.
+  if (sizeSettling_) {
+    auto real = x11WindowSize(window_);
+    if (real && *real != std::pair{w, h}) return {float(real->first), float(real->second)};
+    sizeSettling_ = false;
+  }
   return {float(w), float(h)};
 }
 
@@ -198,6 +209,8 @@ Vec2 SdlWindow::toDrawable(Vec2 windowPoint) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   Vec2 drawable = drawableSize();
+  // While a fullscreen switch settles, the pointer comes in the window's real size, as the frame does.
+  if (auto real = sizeSettling_ ? x11WindowSize(window_) : std::nullopt) std::tie(w, h) = *real;
   if (w <= 0 || h <= 0) return windowPoint;
   return windowPoint * Vec2(drawable.x / float(w), drawable.y / float(h));
 }
@@ -210,6 +223,7 @@ void SdlWindow::setFullscreen(bool on) {
   if (on == fullscreen()) return;
   noteWindowedPlace();
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  sizeSettling_ = true;
   SDL_DisplayMode desktop;
   if (on && SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop) == 0)
     waitForSize(desktop.w, desktop.h);
@@ -228,6 +242,7 @@ void SdlWindow::waitForSize(int width, int height) {
     SDL_PumpEvents();
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    if (auto real = x11WindowSize(window_)) std::tie(w, h) = *real;
     if (w == width && h == height) return;
     SDL_Delay(kStepMs);
   }

@@ -53,8 +53,9 @@ class SdlWindow {
   Vec2 toDrawable(Vec2 windowPoint) const;
 
   bool fullscreen() const;
-  // Desktop fullscreen on or off. Returns with the window at its new size where the video driver
-  // gets there within a moment, so the very next frame is laid out for it.
+  // Desktop fullscreen on or off. Returns once the window has its new size where the window manager
+  // gives it within a moment; until the window really has it, drawableSize() tells the size it has,
+  // so no frame is drawn cropped.
   void setFullscreen(bool on);
   // Where the window is now, to be restored by the next start.
   WindowPlacement placement() const;
@@ -85,6 +86,8 @@ class SdlWindow {
   std::vector<SdlEventSink*> sinks_;
   bool minimised_ = false;
   bool focused_ = true;
+  // A fullscreen switch is under way: the X server's size of the window may not be SDL's yet.
+  mutable bool sizeSettling_ = false;
   // The last place and size while neither fullscreen nor maximised.
   int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };

@@ -1,5 +1,5 @@
 // A real X11 window on Xvfb: it opens where it was saved, reports its windowed place while
-// fullscreen, and is at its new size right after F11 so the next frame is laid out for it.
+// fullscreen, and after F11 tells the size the window really has, so no frame is drawn cropped.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ class SdlWindowPlacementTest : public ::testing::Test {
   std::unique_ptr<gltest::Xvfb> xvfb;
 };
 
-TEST_F(SdlWindowPlacementTest, OpensWhereSavedAndIsAtTheNewSizeRightAfterF11) {
+TEST_F(SdlWindowPlacementTest, OpensWhereSavedAndLaysFramesOutForTheSizeItReallyHas) {
   auto w = open(100, 50);
   ASSERT_TRUE(w);
   WindowPlacement p = w->placement();
@@ -56,7 +56,9 @@ TEST_F(SdlWindowPlacementTest, OpensWhereSavedAndIsAtTheNewSizeRightAfterF11) {
 
   pressF11(*w);
   if (!w->fullscreen()) GTEST_SKIP() << "no fullscreen on this X server";
-  EXPECT_EQ(w->drawableSize(), Vec2(1280, 720)) << "the desktop's size at once";
+  // SDL takes the desktop's size at once; on a bare X server no window manager ever resizes the
+  // window, so a frame laid out for the desktop would be drawn cropped. The frame follows the window.
+  EXPECT_EQ(w->drawableSize(), Vec2(640, 360)) << "the size the window really has";
   p = w->placement();
   EXPECT_TRUE(p.fullscreen);
   EXPECT_EQ(p.width, 640) << "the windowed size is what the next start restores";

@@ -3,7 +3,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/MeshRenderer.h"
-#include "menus/SharkMaterial.h"
+#include "shark/SharkMaterial.h"
 
 // Dresses the player's shark model in the material of the shark chosen in the shop ("SharkNumber"):
 // the model's parts take the skin, belly and fin colours of entry "SharkNumber" - 1 of `myMat`.

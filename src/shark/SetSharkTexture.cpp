@@ -1,4 +1,4 @@
-#include "menus/SetSharkTexture.h"
+#include "shark/SetSharkTexture.h"
 
 #include "engine/store/Prefs.h"
 

@@ -2,7 +2,8 @@
 #include "engine/core/FieldTraits.h"
 #include "engine/math/Color.h"
 
-// What tells the sharks of the shop apart: the colours of the model's skin, belly and fins.
+// What tells the sharks of the shop apart besides their build: the colours of the model's skin, belly
+// and fins.
 struct SharkMaterial {
   eng::Color skin;
   eng::Color belly;
