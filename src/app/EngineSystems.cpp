@@ -34,6 +34,7 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   eng::RemoteConfigSettings rc;
   rc.url = config.remoteConfigUrl;
   rc.cacheFile = config.dataDir / "remote-config.json";
+  rc.onlyInjected = config.replaying;
   engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
   engine.addSystem(
       std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));

@@ -18,6 +18,7 @@ struct SystemsConfig {
   std::filesystem::path assetsDir;
   std::string remoteConfigUrl;
   bool repeatable = false;  // a recorded or replayed session: no result may depend on thread timing
+  bool replaying = false;   // remote settings come from the recording
 };
 
 // A window's renderer, device services and sound; any left empty gets its headless stand-in.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "ads/AdsUnitClass.h"
@@ -55,7 +56,8 @@ int Game::run() {
   writeQuality();
   openWindow();
   const bool repeatable = !options_.record.empty() || recorded_;
-  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable}, windowBackends());
+  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable, recorded_.has_value()},
+                   windowBackends());
   // A replay plays what was recorded, not what the player does now.
   if (window_ && !recorded_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
   if (!setUpAds()) return 2;
@@ -113,6 +115,21 @@ bool Game::loadReplay() {
     std::cerr << "sharkgame: --replay needs a --data-dir without a saved game; " << options_.dataDir << " has one\n";
     return false;
   }
+  return writeRecordedSandbox();
+}
+
+// The sandbox ads network is set up from a file: the recorded settings go to one in the replay's folder.
+bool Game::writeRecordedSandbox() {
+  if (recorded_->start.adsSandbox.empty()) return true;
+  std::filesystem::path file = std::filesystem::path(options_.dataDir) / "replay-ads-sandbox.json";
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::ofstream(file, std::ios::trunc) << recorded_->start.adsSandbox;
+  if (!std::filesystem::exists(file, ec)) {
+    std::cerr << "sharkgame: cannot write the recorded ads settings to " << file.string() << "\n";
+    return false;
+  }
+  options_.adsSandbox = file.string();
   return true;
 }
 
@@ -130,7 +147,12 @@ void Game::restoreRecordedKeys() {
 bool Game::startRecording(const std::map<std::string, eng::StoreEntry>& keysAtStart) {
   if (options_.record.empty()) return true;
   ReplayStart start{options_.seed, engine_.date().today().iso(), options_.scene, options_.mode, options_.level,
-                    keysAtStart};
+                    keysAtStart, {}};
+  // Already read and checked by the ads set-up.
+  if (!options_.adsSandbox.empty()) {
+    std::ifstream in(options_.adsSandbox, std::ios::binary);
+    start.adsSandbox.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::string error;
   recorder_ = SessionRecorder::start(engine_, options_.record, start, error);
   if (!recorder_) std::cerr << "sharkgame: " << error << "\n";

@@ -36,6 +36,7 @@ class Game {
   void openSessionLog();
   void seedAndDate();
   bool loadReplay();
+  bool writeRecordedSandbox();
   void restoreRecordedKeys();
   bool startRecording(const std::map<std::string, eng::StoreEntry>& keysAtStart);
   bool beforeFrame();

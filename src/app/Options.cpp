@@ -89,13 +89,9 @@ std::string autoplayMismatch(const Options& o) {
   return {};
 }
 
-// A replay takes the start of the session from its file, and a recording must hold everything that
-// drives the session: remote settings arrive at no fixed frame and are not recorded yet.
+// A replay takes the start of the session, its remote settings and its ads network from its file.
 std::string recordReplayMismatch(const CLI::App& cli, const Options& o) {
   if (!o.record.empty() && !o.replay.empty()) return "--record and --replay cannot be used together";
-  if (!o.record.empty())
-    for (const char* name : {"--remote-config", "--ads-sandbox"})
-      if (cli.count(name)) return std::string("--record cannot be used with ") + name + ": its effects are not recorded";
   if (!o.replay.empty())
     for (const char* name : {"--scene", "--mode", "--level", "--seed", "--date", "--fixed-dt", "--autoplay",
                              "--autoplay-levels", "--remote-config", "--ads-sandbox"})

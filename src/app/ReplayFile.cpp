@@ -47,6 +47,15 @@ std::string eventLine(const eng::InputEvent& e) {
       e);
 }
 
+constexpr std::pair<eng::ConfigOrigin, const char*> kOrigins[] = {
+    {eng::ConfigOrigin::Defaults, "defaults"}, {eng::ConfigOrigin::Cached, "cached"}, {eng::ConfigOrigin::Remote, "remote"}};
+
+const char* originName(eng::ConfigOrigin origin) {
+  for (const auto& [o, name] : kOrigins)
+    if (o == origin) return name;
+  return "defaults";
+}
+
 std::string callLine(const ReplayCall& c) {
   using Call = eng::UiSystem::PointerCall;
   return std::visit(Overloaded{
@@ -63,6 +72,11 @@ std::string callLine(const ReplayCall& c) {
                         [](const AdClick& a) { return std::string(a.close ? "ac" : "aa"); },
                         [](const PauseNotice& p) { return std::string(p.paused ? "np 1" : "np 0"); },
                         [](const ScreenSize& s) { return "sz " + number(s.pixels.x) + " " + number(s.pixels.y); },
+                        [](const ConfigDelivery& d) {
+                          std::string line = std::string("rc ") + originName(d.response.origin);
+                          for (const auto& [key, on] : d.response.values) line += " " + key + (on ? "=1" : "=0");
+                          return line;
+                        },
                     },
                     c);
 }
@@ -75,6 +89,7 @@ nlohmann::ordered_json startAsJson(const ReplayStart& s) {
   j["mode"] = s.mode ? nlohmann::ordered_json(*s.mode) : nlohmann::ordered_json();
   j["level"] = s.level ? nlohmann::ordered_json(*s.level) : nlohmann::ordered_json();
   j["keys"] = entriesAsJson(s.keys);
+  j["adsSandbox"] = s.adsSandbox;
   return j;
 }
 
@@ -200,6 +215,23 @@ std::string parseLine(const std::string& line, ReplayFrame& pending, Replay& rep
     pending.calls.push_back(ScreenSize{p});
     return ended(ok);
   }
+  if (kind == "rc") {
+    std::string origin, setting;
+    if (!f.word(origin)) return "a remote settings line needs an origin";
+    ConfigDelivery d;
+    bool known = false;
+    for (const auto& [o, name] : kOrigins)
+      if (origin == name) d.response.origin = o, known = true;
+    if (!known) return "unknown remote settings origin \"" + origin + "\"";
+    while (f.word(setting)) {
+      auto eq = setting.find('=');
+      if (eq == 0 || eq == std::string::npos || (setting.substr(eq + 1) != "0" && setting.substr(eq + 1) != "1"))
+        return "a remote setting must read NAME=0 or NAME=1";
+      d.response.values[setting.substr(0, eq)] = setting.substr(eq + 1) == "1";
+    }
+    pending.calls.push_back(std::move(d));
+    return {};
+  }
   if (kind == "f") {
     std::int64_t micros = 0, count = 1;
     if (!f.whole(micros, 0, kLongestFrameMicros)) return "a frame line needs a frame time of 0 to 1000000 microseconds";
@@ -239,6 +271,10 @@ std::string startError(const nlohmann::json& j, ReplayStart& s) {
   auto keys = entriesFromJson(j.contains("keys") ? j["keys"] : nlohmann::json(), error);
   if (!keys) return error;
   s.keys = std::move(*keys);
+  if (j.contains("adsSandbox")) {
+    if (!j["adsSandbox"].is_string()) return "\"adsSandbox\" is not a text";
+    s.adsSandbox = j["adsSandbox"];
+  }
   return {};
 }
 

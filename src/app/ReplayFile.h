@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/remoteconfig/RemoteConfig.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiSystem.h"
 
@@ -28,8 +29,12 @@ struct PauseNotice {
 struct ScreenSize {
   eng::Vec2 pixels;
 };
+// Remote settings as they reached the game (in the frame they came in).
+struct ConfigDelivery {
+  eng::ConfigResponse response;
+};
 // Calls that act at once, in the order they were made before their frame.
-using ReplayCall = std::variant<eng::UiSystem::PointerCall, AdClick, PauseNotice, ScreenSize>;
+using ReplayCall = std::variant<eng::UiSystem::PointerCall, AdClick, PauseNotice, ScreenSize, ConfigDelivery>;
 
 struct ReplayFrame {
   std::int64_t micros = 0;             // the frame's time
@@ -45,6 +50,7 @@ struct ReplayStart {
   std::optional<std::string> mode;
   std::optional<int> level;
   std::map<std::string, eng::StoreEntry> keys;  // the saved keys as the session began
+  std::string adsSandbox;  // the sandbox ads network's settings file, as text; empty: its defaults
 };
 
 struct Replay {

@@ -21,7 +21,7 @@ constexpr double kLevelRestartSeconds = 600;
 // A reward panel whose claim button stays off this long has nothing to claim today.
 constexpr double kNothingToClaimSeconds = 2;
 // A rewarded video that has not paid out in this long is not coming.
-constexpr double kNoVideoSeconds = 20;
+constexpr double kNoVideoSeconds = 8;
 constexpr int kMostRestarts = 3;
 constexpr double kLookSeconds = 0.75;
 constexpr int kLevelButtons = 20;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/input/Input.h"
+#include "engine/remoteconfig/RemoteConfig.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -45,6 +46,9 @@ SessionRecorder::SessionRecorder(eng::Engine& engine) : engine_(engine) {
       if (!inFrame_) frame_.calls.push_back(AdClick{close});
     });
   pauseTap_ = &engine_.addSystem(std::make_unique<PauseTap>(this));
+  // Delivered in the frame's start, whenever the fetch's thread ended: the replay hands it over then.
+  if (auto* rc = engine_.system<eng::RemoteConfig>())
+    configToken_ = rc->onFetchCompleted([this](const eng::ConfigResponse& r) { frame_.calls.push_back(ConfigDelivery{r}); });
 }
 
 SessionRecorder::~SessionRecorder() {
@@ -52,6 +56,7 @@ SessionRecorder::~SessionRecorder() {
   if (auto* ui = engine_.system<eng::UiSystem>()) ui->setCallTap({});
   if (auto* ads = eng::AdsSandbox::find(engine_)) ads->setClickTap({});
   pauseTap_->recorder_ = nullptr;
+  if (auto* rc = engine_.system<eng::RemoteConfig>(); rc && configToken_) rc->removeListener(*configToken_);
 }
 
 // Feeding an axis the level it holds changes nothing (a pilot or a held key does that every frame),

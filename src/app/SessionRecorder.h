@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ReplayFile.h"
@@ -43,6 +44,7 @@ class SessionRecorder {
   PauseTap* pauseTap_ = nullptr;  // owned by the engine
   eng::Vec2 screen_{0, 0};
   bool inFrame_ = false;
+  std::optional<int> configToken_;
   std::map<std::pair<eng::AxisSource, std::string>, float> levels_;  // each axis's last level set
 };
 

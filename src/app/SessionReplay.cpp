@@ -4,6 +4,7 @@
 #include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/remoteconfig/RemoteConfig.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -63,6 +64,9 @@ void SessionReplay::call(const ReplayCall& c) {
                    else ads->clickAd();
                  },
                  [&](const PauseNotice& p) { engine_.notifyPause(p.paused); },
+                 [&](const ConfigDelivery& d) {
+                   if (auto* rc = engine_.system<eng::RemoteConfig>()) rc->inject(d.response);
+                 },
                  [&](const ScreenSize& s) {
                    if (ui) ui->setScreenSize(s.pixels);
                    if (auto* render = engine_.system<eng::RenderSystem>()) render->setScreenSize(s.pixels);

@@ -55,6 +55,33 @@ TEST(ReplayTest, APilotSessionReplaysHeadlessToTheSameReportAndKeys) {
   EXPECT_EQ(apptest::lineCount(over.err), 1u) << over.err;
 }
 
+TEST(ReplayTest, RemoteSettingsAndTheSandboxAdsAreReplayedFromTheRecording) {
+  auto dir = freshDir("replay-ads");
+  std::ofstream(dir / "on.json") << R"({"Ads_Enabler": true})";
+  std::ofstream(dir / "sandbox.json") << R"({"closeButtonSeconds": 2, "headlessCloseSeconds": 3600})";
+  auto recording = dir / "ads.replay";
+  auto recorded = runGame({"--headless", "--autoplay", "--autoplay-levels", "1", "--remote-config",
+                           "file:" + (dir / "on.json").string(), "--ads-sandbox", (dir / "sandbox.json").string(),
+                           "--ads-log", (dir / "a.log").string(), "--data-dir", (dir / "a").string(), "--record",
+                           recording.string(), "--report", (dir / "a.json").string(), "--dump-prefs"},
+                          dir);
+  ASSERT_EQ(recorded.code, 0) << recorded.err;
+  std::string file = slurp(recording);
+  EXPECT_NE(file.find("\nrc remote Ads_Enabler=1\n"), std::string::npos) << "the fetched settings were recorded";
+  EXPECT_NE(file.find("\nac\n"), std::string::npos) << "the pilot closed a full-screen ad";
+
+  // The settings file is gone by now: the replay needs nothing but the recording.
+  std::filesystem::remove(dir / "on.json");
+  std::filesystem::remove(dir / "sandbox.json");
+  auto replayed = runGame({"--headless", "--replay", recording.string(), "--ads-log", (dir / "b.log").string(),
+                           "--report", (dir / "b.json").string(), "--dump-prefs"},
+                          dir);
+  ASSERT_EQ(replayed.code, 0) << replayed.err;
+  EXPECT_EQ(stateOf(dir / "b.json"), stateOf(dir / "a.json"));
+  EXPECT_EQ(keysIn(replayed.out), keysIn(recorded.out));
+  EXPECT_EQ(slurp(dir / "b.log"), slurp(dir / "a.log")) << "every ads call and event at the same game time";
+}
+
 TEST(ReplayTest, TheWindowLoopReplaysToTheSameStateAsHeadless) {
   auto dir = freshDir("replay-window");
   auto recording = dir / "menus.replay";
@@ -107,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"value_not_finite", "sharkgame-replay 1\nSTART\nas touch nan Vertical\nf 16667\n", "line 3"},
         BadRecording{"frame_too_long", "sharkgame-replay 1\nSTART\nf 5000000\n", "line 3: a frame line"},
         BadRecording{"events_after_last_frame", "sharkgame-replay 1\nSTART\nf 16667\nkp space\n", "events after the last frame"},
-        BadRecording{"run_with_events", "sharkgame-replay 1\nSTART\nkp space\nf 16667 5\n", "cannot carry events"}),
+        BadRecording{"run_with_events", "sharkgame-replay 1\nSTART\nkp space\nf 16667 5\n", "cannot carry events"},
+        BadRecording{"bad_remote_setting", "sharkgame-replay 1\nSTART\nrc remote Ads_Enabler=yes\nf 16667\n", "line 3: a remote setting"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplayTest, OptionsTheRecordingDecidesAreRefused) {
@@ -116,7 +144,7 @@ TEST(ReplayTest, OptionsTheRecordingDecidesAreRefused) {
            {"--replay", "x.replay", "--scene", "Level1"},
            {"--replay", "x.replay", "--seed", "3"},
            {"--replay", "x.replay", "--record", "y.replay"},
-           {"--record", "y.replay", "--remote-config", "file:rc.json"}}) {
+           {"--replay", "x.replay", "--remote-config", "file:rc.json"}}) {
     auto r = runGame(args, dir);
     EXPECT_EQ(r.code, 2) << args[2];
     EXPECT_EQ(apptest::lineCount(r.err), 1u) << r.err;

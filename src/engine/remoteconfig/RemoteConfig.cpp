@@ -79,6 +79,7 @@ void RemoteConfig::removeListener(Token token) { impl_->listeners.erase(token); 
 
 void RemoteConfig::fetch() {
   Impl& m = *impl_;
+  if (m.settings.onlyInjected) return;
   // One fetch at a time: its answer reaches every listener, including those added meanwhile.
   if (m.job && !m.job->settled()) return;
   if (m.job) m.releaseWorker();

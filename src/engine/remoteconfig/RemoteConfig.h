@@ -31,6 +31,9 @@ struct RemoteConfigSettings {
   double timeoutSeconds = 5;
   size_t maxBytes = 64 * 1024;
   std::filesystem::path caCertFile;  // https: trust only these certificates; empty: the system's
+  // A replayed session: fetch() asks nothing and delivers nothing; the recorded responses come
+  // through inject() in the frames they came in.
+  bool onlyInjected = false;
 };
 
 // Fetches the app's boolean settings on a worker thread; results reach subscribers on the main thread

@@ -167,9 +167,13 @@ void SdlWindow::noteWindowedPlace() {
   SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
 }
 
+// A window is placed by its frame but reports where its inside is: the frame's corner is what comes
+// back at the next start (else the window would creep down by a title bar each run).
 WindowPlacement SdlWindow::placement() const {
   int display = SDL_GetWindowDisplayIndex(window_);
-  return {windowedX_, windowedY_, windowedW_, windowedH_, display < 0 ? 0 : display, fullscreen()};
+  int top = 0, left = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+  return {windowedX_ - left, windowedY_ - top, windowedW_, windowedH_, display < 0 ? 0 : display, fullscreen()};
 }
 
 void SdlWindow::setMinimised(bool on) {
