@@ -72,7 +72,7 @@ void SettingsPanel::refresh() {
     auto action = ControlBindings::actionNamed(actions[i]);
     if (!action) continue;
     const auto& slots = keys.slots(*action);
-    setText(bindingLabels[i], keyCaption(slots[0]) + "   /   " + keyCaption(slots[ControlBindings::kFirstPadSlot]));
+    setText(bindingLabels[i], keyCaption(slots[0]) + " / " + keyCaption(slots[ControlBindings::kFirstPadSlot]));
   }
 }
 

@@ -53,6 +53,7 @@ void LevelFailWatch::fail(const char* why) {
   callFirstNamed(engine(), "InputControl", "OnStopSharkOnComplete");
   GamePlayController* mission = GamePlayController::Instance.get();
   if (!mission) return;
-  if (eng::GameObject* hud = mission->mainPanel.get()) hud->setActive(false);
+  for (eng::GameObject* covered : {mission->mainPanel.get(), mission->objectivePanel.get()})
+    if (covered) covered->setActive(false);
   mission->OnFail();
 }

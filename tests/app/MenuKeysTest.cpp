@@ -126,7 +126,7 @@ TEST_F(MenuKeysTest, SettingsRemapAKeyRefuseAClashAndKeepEverythingInTheStore) {
   ASSERT_TRUE(press(panel + "/DivePad"));
   frames(2);
   tap("pad y");
-  EXPECT_EQ(component<eng::Text>(panel + "/DiveKeys").text(), "tab   /   pad y");
+  EXPECT_EQ(component<eng::Text>(panel + "/DiveKeys").text(), "tab / pad y");
 
   ASSERT_TRUE(press(panel + "/MusicDown"));
   ASSERT_TRUE(press(panel + "/SensitivityUp"));
