@@ -3,13 +3,17 @@
 #include <map>
 #include <set>
 
+#include "ads/AdsCounter.h"
+#include "ads/AdsShownRandem.h"
 #include "engine/core/Core.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "menus/GameUrl.h"
 #include "menus/LoadLevelOnClick.h"
 #include "menus/Loading.h"
 #include "menus/LoadingScreen1.h"
+#include "menus/LoadingScreen2.h"
 #include "menus/NewSharkUnlock.h"
 #include "menus/PlayerSelection.h"
 #include "mission/FreeModeScript.h"
@@ -23,13 +27,21 @@
 #include "shark/SharkController.h"
 #include "shark/SimpleFixedCamera.h"
 #include "shark/SimpleFreeCamera.h"
+#include "state/CameraFade.h"
+#include "world/BoatScript.h"
 #include "world/CollectCoinBags.h"
 #include "world/CreateTimeLine.h"
+#include "world/DemagePopup.h"
+#include "world/Destructible.h"
 #include "world/FishKill.h"
 #include "world/HumanKill.h"
+#include "world/Level4Script.h"
 #include "world/LevelController.h"
+#include "world/RingCalaculate.h"
 #include "world/RingCollection.h"
+#include "world/StrikePopup.h"
 #include "world/SwimingGirlKill.h"
+#include "world/WaypointController.h"
 #include "world/WoodenChestOpen.h"
 
 namespace app {
@@ -182,7 +194,41 @@ std::vector<ReferenceRule> buildReferenceTable() {
       effectTemplate("coinParticle", &RingCollection::coinParticle),
       effectTemplate("coinParticle", &CollectCoinBags::coinParticle),
       effectTemplate("_particle", &WoodenChestOpen::_particle),
+      one("anim", &WoodenChestOpen::anim),
+      every("ringCollections", &RingCalaculate::ringCollections),
+      rule<WaypointController>("waypoints", [](const WaypointController& w) -> std::string {
+        if (w.waypoints.empty()) return "waypoints is empty";
+        for (size_t i = 0; i < w.waypoints.size(); ++i)
+          if (!w.waypoints[i]) return "waypoints entry " + std::to_string(i) + " is not set";
+        return w.targetWaypointIndex >= 0 && size_t(w.targetWaypointIndex) < w.waypoints.size()
+                   ? ""
+                   : "targetWaypointIndex lies outside waypoints";
+      }),
+      // Boats of spectators and breakables with a diver inside.
+      every("tempAudience", &BoatScript::tempAudience),
+      every("girlsAudience", &BoatScript::girlsAudience),
+      one("boatObj", &Level4Script::boatObj),
+      optional<ColliderWithShark>("healthBar", "the strikes count without a bar; only the bar step is skipped"),
+      rule<Destructible>("BrokenModel",
+                         [](const Destructible& d) { return d.brokenModel() ? "" : std::string("BrokenModel is not set"); }),
+      rule<Destructible>("ScubaDiver", [](const Destructible& d) -> std::string {
+        if (!d.scubaDiver()) return "ScubaDiver is not set";
+        return d.scubaDiver()->getComponent<WaypointController>() ? "" : "ScubaDiver has no WaypointController to release";
+      }),
+      rule<StrikePopup>("popup", [](const StrikePopup& p) -> std::string {
+        if (!p.popup) return "popup is not set";
+        return p.popup->getComponent<DemagePopup>() ? "" : "popup carries no DemagePopup";
+      }),
       // Panels and menus.
+      one("img", &CameraFade::img),
+      one("loadingSlider", &LoadingScreen2::loadingSlider),
+      one("ProgressText", &LoadingScreen2::ProgressText),
+      optional<LoadingScreen2>("LoadingCircle", "the spinner is an optional decoration"),
+      every("adsObj", &AdsShownRandem::adsObj, 4),
+      rule<AdsCounter>("", [](const AdsCounter& a) -> std::string {
+        return a.gameObject().childCount() >= 2 ? "" : "it needs two child objects to choose between";
+      }),
+      rule<GameUrl>("url", [](const GameUrl& g) { return g.url.empty() ? std::string("url is empty") : ""; }),
       every("shark", &NewSharkUnlock::shark, kSharks),
       one("startsObj", &NewSharkUnlock::startsObj),
       one("rewardObjt", &NewSharkUnlock::rewardObjt),
@@ -223,7 +269,18 @@ std::vector<PresenceRule> buildPresenceTable() {
       {"Level1", "GamePlayController"},   {"Level1", "LevelController"},    {"Level1", "UITextTypeWriter"},
       {"Level1", "NewSharkUnlock"},       {"Level1", "RateUsScript"},       {"Level1", "Loading"},
       {"Level1", "RingCalaculate"},       {"Level1", "CreateTimeLine"},     {"FreeMode", "FreeModeScript"},
+      {"Level1", "Level4Script"},         {"Level1", "RingCollection"},     {"Level1", "DrownToSwim"},
+      {"Level1", "CameraFade"},           {"Level1", "CameraFadeNew"},      {"Level1", "AdsCounter"},
+      {"Level1", "InGamePromo"},          {"Level1", "GameUrl"},            {"LevelSelection", "LoadingScreen2"},
+      {"LevelSelection", "SceneSwitcher"}, {"SharkSelection", "AdsShownRandem"}, {"SharkSelection", "PromotionGameNew"},
+      {"SharkSelection", "GameUrl"},      {"SharkSelection", "InGamePromo"}, {"SharkSelection", "RateButton"},
   };
+  // Every kind of prey, pick-up, boat and breakable is met in the levels and in free mode.
+  for (const char* scene : kGameplay)
+    for (const char* type : {"HumanEat", "HumanEatNew", "HumanKill", "FishKill", "SwimingGirlKill", "baloonScript",
+                             "WoodenChestOpen", "CollectCoinBags", "BoatAttckScript", "BoatScript", "ColliderWithShark",
+                             "Destructible", "StrikePopup", "WaypointController"})
+      rows.push_back({scene, type});
   for (const char* scene : kGameplay)
     for (const char* type : {"SharkController", "PlayerStats", "SetSharkTexture", "SetSharkModel", "SetYPostionScript", "InputControl",
                              "SimpleCamera", "SimpleFixedCamera", "SimpleFreeCamera", "FogControl", "UnderWaterFog",

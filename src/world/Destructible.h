@@ -29,6 +29,9 @@ class Destructible : public eng::Component {
 
   // The broken copy, once the object has exploded and until it has been removed.
   eng::GameObject* brokenCopy() const { return broken_.get(); }
+  // What the scene gave it: the template of its broken version and the diver it releases.
+  const eng::GameObject* brokenModel() const { return BrokenModel.get(); }
+  const eng::GameObject* scubaDiver() const { return ScubaDiver.get(); }
 
  private:
   void releaseDiver();

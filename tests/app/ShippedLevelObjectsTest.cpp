@@ -85,7 +85,8 @@ TEST_F(ShippedLevelObjects, AChestOpensAndPaysACoinBagSparklesOnTheSharkAndAPlai
   ASSERT_FALSE(tagged.empty());
   ontoHead(*tagged.front());
   EXPECT_EQ(popupText(), "+10");
-  EXPECT_TRUE(object("/Player").child(0)->activeSelf()) << "the shark's own pick-up effect shows";
+  EXPECT_TRUE(object("/Player").child(0)->getComponent<eng::ParticleSystem>()->isPlaying())
+      << "the shark's own pick-up effect sparkles";
   EXPECT_EQ(copies("CoinEffect"), 0u);
 
   play("hunting", 4);
@@ -203,6 +204,8 @@ TEST_F(ShippedLevelObjects, DiversAndTheSwimmingGirlDieOnContactWithoutCountingA
     EXPECT_EQ(Constant::RingCount, 1);
     EXPECT_EQ(Constant::currentHumanKill, 0) << "not one of the level's people";
     EXPECT_EQ(copies("BloodEffect"), c.bleeds ? 1u : 0u);
+    if (!c.bleeds)
+      EXPECT_TRUE(head().child(0)->getComponent<eng::ParticleSystem>()->isPlaying()) << "the head effect bleeds";
     if (c.name == "ScubaDiver")
       for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(victim->child(i)->activeSelf()) << "child " << i;
     seconds(2.3);

@@ -8,13 +8,16 @@
 
 #include "RunProgram.h"
 #include "ShippedGame.h"
+#include "ads/AdsShownRandem.h"
 #include "app/SceneContract.h"
 #include "engine/ui/LoadingBar.h"
 #include "menus/LoadLevelOnClick.h"
+#include "menus/LoadingScreen2.h"
 #include "menus/NewSharkUnlock.h"
 #include "shark/FogControl.h"
 #include "shark/SetYPostionScript.h"
 #include "shark/SimpleFreeCamera.h"
+#include "world/StrikePopup.h"
 
 namespace apptest {
 namespace {
@@ -52,6 +55,12 @@ TEST_F(SceneContract, OneReferenceTakenAwayIsNamedInOneLine) {
        [this] { engine_.destroy(component<eng::LoadingBar>("/Canvas/FreePanel/Play")); },
        "LevelSelection: /Canvas/FreePanel/Play: LoadLevelOnClick: its message LoadNextLevel has no receiver on its "
        "object"},
+      {"FreeMode", [this] { component<StrikePopup>("/Scenery/DiverCrate0/Crate").popup = nullptr; },
+       "FreeMode: /Scenery/DiverCrate0/Crate: StrikePopup: popup is not set"},
+      {"SharkSelection", [this] { component<AdsShownRandem>("/Canvas/PromotionCards").adsObj.pop_back(); },
+       "SharkSelection: /Canvas/PromotionCards: AdsShownRandem: adsObj holds 3 of the 4 entries needed"},
+      {"LevelSelection", [this] { component<LoadingScreen2>("/Canvas/LevelLoading").ProgressText = nullptr; },
+       "LevelSelection: /Canvas/LevelLoading: LoadingScreen2: ProgressText is not set"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
