@@ -26,6 +26,9 @@ void _AdsManager::resetClassWideState() {
   _bannerAdsEnabler = false;
   TestAds = false;
   _isInitialized = false;
+  nativeRetry_ = {};
+  rewardedRetry_ = {};
+  rewardedInterstitialRetry_ = {};
   sdk_ = nullptr;
   log_ = nullptr;
   clock_ = nullptr;
@@ -33,6 +36,16 @@ void _AdsManager::resetClassWideState() {
 }
 
 void _AdsManager::setLocalClock(LocalClock clock) { clock_ = std::move(clock); }
+
+void _AdsManager::retryLater(AdRetry& retry, const char* op, const char* what) {
+  if (!running_) return;
+  if (auto delay = retry.nextDelay()) {
+    running_->callLater(op, *delay);
+    return;
+  }
+  logLine(std::string(what) + " failed " + std::to_string(AdRetry::kMaxRetries) +
+          " retries; it is asked for again when the game next wants to show it");
+}
 
 _AdsManager::LocalTime _AdsManager::localNow() { return clock_ ? clock_() : std::chrono::system_clock::now(); }
 

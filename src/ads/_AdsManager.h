@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "ads/AdRetry.h"
 #include "ads/RewardedAdReward.h"
 #include "ads/RewardedInterstitialAdReward.h"
 #include "engine/ads/AdsSdk.h"
@@ -18,7 +19,10 @@ class _AdsManager : public eng::Component {
  public:
   static constexpr const char* kTypeName = "_AdsManager";
   static void describe(eng::TypeBuilder<_AdsManager>& b) {
-    b.sequence("AdsRequestSend", &_AdsManager::AdsRequestSend);
+    b.sequence("AdsRequestSend", &_AdsManager::AdsRequestSend)
+        .op("RetryNativeBanner", &_AdsManager::RetryNativeBanner)
+        .op("RetryRewardedAd", &_AdsManager::RetryRewardedAd)
+        .op("RetryRewardedInterstitialAd", &_AdsManager::RetryRewardedInterstitialAd);
   }
 
   using LocalTime = std::chrono::system_clock::time_point;
@@ -47,6 +51,10 @@ class _AdsManager : public eng::Component {
   static inline bool _bannerAdsEnabler = false;
   static inline bool TestAds = false;
   static inline bool _isInitialized = false;
+  // Failed loads are retried with a growing delay, up to a cap, until the ad is next wanted.
+  static inline AdRetry nativeRetry_;
+  static inline AdRetry rewardedRetry_;
+  static inline AdRetry rewardedInterstitialRetry_;
 
   // Back to the start values of a fresh process, every subscriber gone (tests). Ads held are dropped
   // without calls to the SDK, which may no longer exist.
@@ -98,6 +106,10 @@ class _AdsManager : public eng::Component {
   static void ShowRewardedAd();
   static void RequestRewardedInterstitialAd();
   static void ShowRewardedInterstitialVideo();
+  // The delayed retries, run on the manager that started the subsystem.
+  void RetryNativeBanner() { RequestNativeBannerAd(); }
+  void RetryRewardedAd() { RequestRewardedAd(); }
+  void RetryRewardedInterstitialAd() { RequestRewardedInterstitialAd(); }
 
  private:
   enum class TopBanner { Left, Right, Center };
@@ -127,6 +139,8 @@ class _AdsManager : public eng::Component {
   static void destroyTopBanner(TopBanner position);
   static void dropInterstitial(eng::AdId ad);
   static LocalTime localNow();
+  // Asks the running manager to call `op` after the retry's next delay; logs when the cap is reached.
+  static void retryLater(AdRetry& retry, const char* op, const char* what);
   static void logLine(const std::string& text);
   static void logError(const std::string& text);
 

@@ -133,12 +133,20 @@ void _AdsManager::RequestNativeBannerAd() {
 
 void _AdsManager::ListenToAdEventsNatveAd(eng::BannerView& view) {
   eng::BannerEvents events;
-  events.loaded = [] { HideNativeAds(); };
+  events.loaded = [] {
+    nativeRetry_.reset();
+    HideNativeAds();
+  };
   events.loadFailed = [](const eng::AdError&) {
     if (!isTier(bannerNativeNo)) return;
     bannerNativeNo = nextTier(bannerNativeNo);
     DestroyNativeAd();
-    RequestNativeBannerAd();
+    // The waterfall goes down the tiers at once; once the last tier failed too, the next round waits.
+    if (bannerNativeNo == 0) {
+      retryLater(nativeRetry_, "RetryNativeBanner", "The native banner");
+    } else {
+      RequestNativeBannerAd();
+    }
   };
   events.paid = [](const eng::AdValue& value) { logLine(paidLine(value)); };
   view.setEvents(std::move(events));
@@ -146,7 +154,12 @@ void _AdsManager::ListenToAdEventsNatveAd(eng::BannerView& view) {
 
 void _AdsManager::ShowNativeAds() {
   if (!adsPlatformGate() || !_adsEnabler) return;
-  if (BannerSlot* slot = firstFilled(nativeSlots())) (*slot)->show();
+  if (BannerSlot* slot = firstFilled(nativeSlots())) {
+    (*slot)->show();
+  } else if (nativeRetry_.exhausted()) {
+    nativeRetry_.reset();  // the retries gave up; wanting the banner starts them again
+    RequestNativeBannerAd();
+  }
 }
 
 void _AdsManager::HideNativeAds() {

@@ -7,7 +7,8 @@ void _AdsManager::RequestRewardedAd() {
   const std::string& unit = TestAds ? AdsUnitClass::_rewardedAdIdTest : AdsUnitClass::_rewardedAdId;
   destroyAd(_rewardedAd);
   sdk_->loadRewarded(unit, eng::AdRequest{}, [](std::optional<eng::RewardedAd> ad, std::optional<eng::AdError> error) {
-    if (!ad || error) return;
+    if (!ad || error) return retryLater(rewardedRetry_, "RetryRewardedAd", "The rewarded ad");
+    rewardedRetry_.reset();
     if (!storeLoadedAd(_rewardedAd, *ad)) return;
     HandleRewaededAdClosed(*ad);
   });
@@ -21,6 +22,10 @@ void _AdsManager::HandleRewaededAdClosed(eng::RewardedAd& ad) {
 }
 
 void _AdsManager::ShowRewardedAd() {
+  if (!_rewardedAd && rewardedRetry_.exhausted()) {
+    rewardedRetry_.reset();
+    RequestRewardedAd();
+  }
   if (!_rewardedAd || !_rewardedAd->canShow()) return;
   _rewardedAd->show([](const eng::AdReward&) { _rewardedAdReward.raise(); });
 }
@@ -32,7 +37,9 @@ void _AdsManager::RequestRewardedInterstitialAd() {
   destroyAd(_rewardedInterstitialAd);
   sdk_->loadRewardedInterstitial(
       unit, eng::AdRequest{}, [](std::optional<eng::RewardedInterstitialAd> ad, std::optional<eng::AdError> error) {
-        if (!ad || error) return;
+        if (!ad || error)
+          return retryLater(rewardedInterstitialRetry_, "RetryRewardedInterstitialAd", "The rewarded interstitial ad");
+        rewardedInterstitialRetry_.reset();
         if (!storeLoadedAd(_rewardedInterstitialAd, *ad)) return;
         HandleRewardedInterstitialEvent(*ad);
       });
@@ -46,6 +53,10 @@ void _AdsManager::HandleRewardedInterstitialEvent(eng::RewardedInterstitialAd& a
 }
 
 void _AdsManager::ShowRewardedInterstitialVideo() {
+  if (!_rewardedInterstitialAd && rewardedInterstitialRetry_.exhausted()) {
+    rewardedInterstitialRetry_.reset();
+    RequestRewardedInterstitialAd();
+  }
   if (!_rewardedInterstitialAd || !_rewardedInterstitialAd->canShow()) return;
   _rewardedInterstitialAd->show([](const eng::AdReward&) { _rewardedInterstitalAdReward.raise(); });
 }

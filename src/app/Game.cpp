@@ -13,6 +13,7 @@
 #include "app/QualitySetting.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "app/GameTypes.h"
+#include "app/SaveProblemNotice.h"
 #include "app/SessionLog.h"
 #include "app/WindowState.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -32,6 +33,14 @@ namespace app {
 namespace {
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 constexpr const char* kStoreFile = "prefs.db";
+
+// A scene file named on the command line is looked for from the working folder first, as a shell user
+// expects, then in the assets folder; a build-list name stays a name.
+std::string commandLineScene(const std::string& scene) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(scene, ec)) return std::filesystem::absolute(scene, ec).string();
+  return scene;
+}
 }  // namespace
 
 Game::Game(Options options, std::chrono::steady_clock::time_point startedAt)
@@ -58,6 +67,7 @@ int Game::run() {
   const bool repeatable = !options_.record.empty() || recorded_;
   addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable, recorded_.has_value()},
                    windowBackends());
+  engine_.addSystem(std::make_unique<SaveProblemNotice>(engine_, *prefs_));
   // A replay plays what was recorded, not what the player does now.
   if (window_ && !recorded_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
   if (!setUpAds()) return 2;
@@ -214,9 +224,10 @@ void Game::writeQuality() {
 bool Game::loadFirstScene() {
   loader_ = std::make_unique<eng::SceneLoader>(engine_, assetsDir());
   engine_.scenes().setBuildList(buildList());
+  engine_.scenes().setSceneFolder("scenes");
   loader_->install(engine_.scenes());
   try {
-    engine_.scenes().loadNow(options_.scene.empty() ? buildList().front().name : options_.scene);
+    engine_.scenes().loadNow(options_.scene.empty() ? buildList().front().name : commandLineScene(options_.scene));
     return true;
   } catch (const eng::SceneLoadError& e) {
     std::cerr << "sharkgame: " << e.what() << "\n";
@@ -347,7 +358,7 @@ void Game::endSession() {
 }
 
 int Game::finish() {
-  prefs_->store().sync();
+  prefs_->sync();
   saveWindowPlace();
   int code = 0;
   if (recorder_ && !recorder_->finish()) {

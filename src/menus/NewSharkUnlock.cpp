@@ -91,6 +91,9 @@ void NewSharkUnlock::OnWatchVideoReward() {
   offerOpen_ = false;
   const int k = readInt("RewardShark", 1);
   log().line("Reward Id===" + std::to_string(k));
+  // The shark, its selection and the next offer are one change: a crash between them would grant the
+  // same shark again or skip one.
+  eng::Prefs::Change change(engine().system<eng::Prefs>());
   writeInt("SharkId_" + std::to_string(k + 1), 1);
   writeInt("SharkNumber", k + 1);
   advanceOffer(k);

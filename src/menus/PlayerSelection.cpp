@@ -47,6 +47,7 @@ int PlayerSelection::sharkCount() const {
 void PlayerSelection::created() {
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
+  eng::Prefs::Change firstRun(prefs);
   for (int n = 1; n <= kSharksWithKeys; ++n)
     if (!prefs->has(ownershipKey(n))) prefs->setInt(ownershipKey(n), n == 1 ? 1 : 0);
 }
@@ -145,11 +146,16 @@ void PlayerSelection::OnBuyBike() {
     menuSound::button1();
     return;
   }
-  CashCalculate::minusCash(engine(), price);
   menuSound::button();
-  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) {
-    prefs->setInt(ownershipKey(bIndex), 1);
-    prefs->setInt("SharkNumber", bIndex);
+  eng::Prefs* prefs = engine().system<eng::Prefs>();
+  {
+    // Debit and ownership are one change: a crash between them must not take the cash for nothing.
+    eng::Prefs::Change change(prefs);
+    CashCalculate::minusCash(engine(), price);
+    if (prefs) {
+      prefs->setInt(ownershipKey(bIndex), 1);
+      prefs->setInt("SharkNumber", bIndex);
+    }
   }
   showAsOwned();
 }

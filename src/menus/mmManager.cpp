@@ -43,6 +43,7 @@ void mmManager::created() {
 }
 
 void mmManager::chooseFirstPanel(eng::Prefs& prefs) {
+  eng::Prefs::Change change(&prefs);
   const eng::Date today = engine().date().today();
   if (prefs.has("FirstLaunch")) {
     const int opened = prefs.getInt("DayCal", 0);

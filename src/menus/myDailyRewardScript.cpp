@@ -38,6 +38,7 @@ void myDailyRewardScript::describe(eng::TypeBuilder<myDailyRewardScript>& b) {
 
 void myDailyRewardScript::created() {
   eng::Prefs* prefs = engine().system<eng::Prefs>();
+  eng::Prefs::Change firstRun(prefs);
   if (prefs && prefs->getInt("StartGame") == 0) {
     prefs->setInt("StartGame", 1);
     kLastClaimDay.store(*prefs, engine().date().today());
@@ -56,6 +57,7 @@ void myDailyRewardScript::started() {
   CurrentDate = today.day;
   const int claimed = std::min(prefs->getInt("RewardNumber", 0), kDays);
   if (claimed > 0 && kLastClaimDay.isLaterDay(*prefs, today)) {
+    eng::Prefs::Change change(prefs);
     for (int n = 1; n <= claimed; ++n) prefs->setInt(dayKey(n), kClaimed);
     if (claimed < kDays) prefs->setInt(dayKey(claimed + 1), kClaimable);
   }
@@ -105,10 +107,14 @@ void myDailyRewardScript::OnClickClaimBtn() {
 void myDailyRewardScript::credit(int day) {
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
-  kLastClaimDay.store(*prefs, engine().date().today());
-  prefs->setInt(dayKey(day), kClaimed);
-  prefs->setInt("RewardNumber", day);
-  CashCalculate::AddCash(engine(), kRewards[static_cast<size_t>(day - 1)]);
+  {
+    // The claim marks and the cash are one change, or a crash between them loses the day's reward.
+    eng::Prefs::Change change(prefs);
+    kLastClaimDay.store(*prefs, engine().date().today());
+    prefs->setInt(dayKey(day), kClaimed);
+    prefs->setInt("RewardNumber", day);
+    CashCalculate::AddCash(engine(), kRewards[static_cast<size_t>(day - 1)]);
+  }
   refresh();
 }
 

@@ -101,8 +101,12 @@ eng::Sequence GamePlayController::OnComplete() {
   totalScoreCounter = levelScoreCounter + damageScoreCounter;
   isTotalScoreCounter = true;
   co_await eng::wait(0.1);
-  CashCalculate::AddCash(engine(), totalScoreCounter);
-  unlockNextLevel();
+  {
+    // Credit and unlock are one change: a level replayed after a crash between them would pay twice.
+    eng::Prefs::Change change(engine().system<eng::Prefs>());
+    CashCalculate::AddCash(engine(), totalScoreCounter);
+    unlockNextLevel();
+  }
   if (Constant::isGameOver)
     if (auto* outcome = engine().system<MissionOutcome>()) outcome->levelCredited();
 }

@@ -7,6 +7,8 @@ void VariableIntilize::started() {
   time().setTimeScale(1);
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
+  // The first run's keys are saved as one: a crash half way would leave a store that looks set up.
+  eng::Prefs::Change firstRun(prefs);
   auto ensureInt = [&](const std::string& key, int value) {
     if (!prefs->has(key)) prefs->setInt(key, value);
   };

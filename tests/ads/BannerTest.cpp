@@ -78,7 +78,7 @@ TEST_F(BannerTest, RepeatedNativeFailuresCycleThroughTheTiersOneViewAtATime) {
     setUnit(unit, 0, 0.1);
   startManager();
   respond({{"Ads_Enabler", true}});
-  seconds(1.2);
+  seconds(1.8);  // the second round starts a second after the first one failed
 
   std::vector<std::string> native;
   std::set<eng::AdId> live;
@@ -100,6 +100,45 @@ TEST_F(BannerTest, RepeatedNativeFailuresCycleThroughTheTiersOneViewAtATime) {
                                       "destroy", "medium"}));
   EXPECT_EQ(mostAtOnce, 1u);
   EXPECT_TRUE(ads.misuses().empty());
+}
+
+TEST_F(BannerTest, WhenEveryNativeTierFailsTheRoundsBackOffAndStopUntilTheNextShow) {
+  const double latency = 0.1;
+  for (const char* unit : {"sharkgame/native-banner/high", "sharkgame/native-banner/medium",
+                           "sharkgame/native-banner/optimize"})
+    setUnit(unit, 0, latency);
+  startManager();
+  respond({{"Ads_Enabler", true}});
+  seconds(400);
+
+  std::vector<double> roundStarts;
+  size_t requests = 0;
+  for (const auto& r : records) {
+    if (r.verb != AdsVerb::Request || r.unitId.find("native") == std::string::npos) continue;
+    ++requests;
+    if (r.unitId.ends_with("/high")) roundStarts.push_back(r.gameTime);
+  }
+  ASSERT_EQ(roundStarts.size(), 1u + AdRetry::kMaxRetries) << "the first round and one per retry";
+  EXPECT_EQ(requests, 3 * roundStarts.size());
+  const double waits[] = {1, 2, 4, 8, 16, 32, 60, 60};
+  for (size_t i = 1; i < roundStarts.size(); ++i)
+    EXPECT_NEAR(roundStarts[i] - roundStarts[i - 1], 3 * latency + waits[i - 1], 0.05) << "round " << i;
+
+  _AdsManager::ShowNativeAds();
+  frames(1);
+  EXPECT_EQ(newRequests().back(), "banner sharkgame/native-banner/high 215x215 bottom-right")
+      << "wanting the banner again starts a fresh round";
+}
+
+TEST_F(BannerTest, HidingABannerIsLoggedLikeEveryOtherCall) {
+  startAds({{"Ads_Enabler", true}, {"Banner_Enabler", true}});
+  records.clear();
+  _AdsManager::ShowBannerCenter();
+  _AdsManager::HideBannerCenter();
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().verb, AdsVerb::Hide);
+  std::string line = eng::AdsLogWriter::format(records.back());
+  EXPECT_NE(line.find(" hide banner "), std::string::npos) << line;
 }
 
 TEST_F(BannerTest, ANativeRequestOnAFilledSlotDestroysTheViewAndEmptiesTheSlot) {

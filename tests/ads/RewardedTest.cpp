@@ -90,6 +90,31 @@ TEST_F(RewardedTest, AFailedShowGrantsNothingAndRequestsAnother) {
   EXPECT_TRUE(rewards.empty());
 }
 
+TEST_F(RewardedTest, AFailedLoadIsRetriedLaterSoTheVideoButtonsComeBack) {
+  setUnit("sharkgame/rewarded", 0, 0.1);
+  _AdsManager::RequestRewardedAd();
+  seconds(0.2);
+  ASSERT_FALSE(_AdsManager::_rewardedAd);
+  setUnit("sharkgame/rewarded", 1, 0.1);  // the network recovers
+  newRequests();
+  seconds(1.2);
+  EXPECT_EQ(newRequests(), std::vector<std::string>{"rewarded sharkgame/rewarded"});
+  EXPECT_TRUE(_AdsManager::_rewardedAd) << "the retry a second later filled";
+}
+
+TEST_F(RewardedTest, RetriesOfAFailingVideoStopAtTheCapAndTheNextPressStartsThemAgain) {
+  setUnit("sharkgame/rewarded", 0, 0.1);
+  _AdsManager::RequestRewardedAd();
+  newRequests();
+  seconds(400);
+  EXPECT_EQ(newRequests().size(), static_cast<size_t>(AdRetry::kMaxRetries));
+  setUnit("sharkgame/rewarded", 1, 0.1);
+  cash.videoButton();
+  seconds(0.2);
+  EXPECT_EQ(newRequests(), std::vector<std::string>{"rewarded sharkgame/rewarded"});
+  EXPECT_TRUE(_AdsManager::_rewardedAd);
+}
+
 TEST_F(RewardedTest, WithoutALoadedVideoTheButtonDoesNothing) {
   ads.failNextLoad("sharkgame/rewarded");
   _AdsManager::RequestRewardedAd();

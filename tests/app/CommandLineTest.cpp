@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "RunProgram.h"
 
@@ -165,5 +168,50 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"objects": [{"name": "A", "components": [{"type": "pauseScript", "fields": {"pPanel": "/Nowhere"}}]}]})",
                  "/objects/0/components/0/fields/pPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Runs the game with file growth past `bytes` failing, as on a nearly full disk.
+apptest::Result runOnFullDisk(const std::vector<std::string>& args, const std::filesystem::path& dir, rlim_t bytes) {
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);  // inherited: the game gets an error, not a signal
+  rlimit full{bytes, before.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  auto r = runGame(args, dir);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, oldHandler);
+  return r;
+}
+
+TEST(CommandLineTest, OnANearlyFullDiskTheRunPlaysWhatWasPickedAndEndsCleanly) {
+  auto dir = freshDir("fulldisk");
+  auto data = (dir / "data").string();
+  ASSERT_EQ(runGame({"--headless", "--data-dir", data, "--frames", "30"}, dir).code, 0);
+  auto report = dir / "r.json";
+  auto r = runOnFullDisk({"--headless", "--data-dir", data, "--scene", "Level1", "--mode", "hunting", "--level", "3",
+                          "--frames", "5", "--report", report.string()},
+                         dir, 6000);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("Saving failed"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("terminate"), std::string::npos) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(apptest::slurp(report))["constant"]["CurrentLevelNo"], 3)
+      << "the level picked is played although it could not be saved";
+
+  auto later = runGame({"--headless", "--data-dir", data, "--frames", "1", "--dump-prefs"}, dir);
+  ASSERT_EQ(later.code, 0) << later.err;
+  EXPECT_EQ(nlohmann::json::parse(later.out)["hLevelSelection"]["value"], 1) << "nothing half saved";
+}
+
+TEST(CommandLineTest, ARelativeSceneFileIsFoundFromTheWorkingFolder) {
+  auto dir = freshDir("relative");
+  std::filesystem::create_directories(dir / "mods");
+  std::ofstream(dir / "mods" / "Tiny.json") << R"({"objects": [{"name": "Rock"}]})";
+  auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--scene", "mods/Tiny.json", "--frames", "1"},
+                   dir, dir);
+  EXPECT_EQ(r.code, 0) << r.err;
+}
 
 }  // namespace

@@ -28,7 +28,9 @@ inline std::string slurp(const std::filesystem::path& p) {
   return ss.str();
 }
 
-inline Result runGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+// Runs the game with its output in `scratch`; from the folder `cwd` when one is given.
+inline Result runGame(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                      const std::filesystem::path& cwd = {}) {
   std::filesystem::create_directories(scratch);
   auto outPath = scratch / "stdout.txt";
   auto errPath = scratch / "stderr.txt";
@@ -36,6 +38,7 @@ inline Result runGame(const std::vector<std::string>& args, const std::filesyste
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
   std::vector<std::string> all{SHARKGAME_EXE};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -75,6 +75,15 @@ class LoadingFixture : public AdsGameTestBase {
   }
   void TearDown() override { closeGame(); }
 
+  // The counters as a won level leaves them: every target of the level met.
+  static void meetEveryTarget() {
+    Constant::currentHumanKill = Constant::totalHunmanKill;
+    Constant::currentBirdKill = Constant::totalBirdsKill;
+    Constant::currentRingCount = Constant::totalRingCount;
+    Constant::currentBoatDestroy = Constant::totalBoatDestoy;
+    Constant::currentFishesEat = Constant::totalFishesEat;
+  }
+
   // The ads manager switched on with banners, with its start-up ads loaded.
   void startAds() {
     switchAdsOn({{"Ads_Enabler", true}, {"Banner_Enabler", true}});

@@ -22,11 +22,7 @@ class NewSharkUnlockTest : public LoadingFixture {
     prefs_->setInt(hunting ? "hLevelSelection" : "fLevelSelection", level);
     load("Level1");
     frames(1);
-    Constant::currentHumanKill = Constant::totalHunmanKill;
-    Constant::currentBirdKill = Constant::totalBirdsKill;
-    Constant::currentRingCount = Constant::totalRingCount;
-    Constant::currentBoatDestroy = Constant::totalBoatDestoy;
-    Constant::currentFishesEat = Constant::totalFishesEat;
+    meetEveryTarget();
     seconds(7.02);
   }
   NewSharkUnlock& panel() const { return component<NewSharkUnlock>(kPanel); }

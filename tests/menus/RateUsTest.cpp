@@ -20,11 +20,7 @@ class RateUsTest : public LoadingFixture {
     prefs_->setInt("hLevelSelection", level);
     load("Level1");
     frames(1);
-    Constant::currentHumanKill = Constant::totalHunmanKill;
-    Constant::currentBirdKill = Constant::totalBirdsKill;
-    Constant::currentRingCount = Constant::totalRingCount;
-    Constant::currentBoatDestroy = Constant::totalBoatDestoy;
-    Constant::currentFishesEat = Constant::totalFishesEat;
+    meetEveryTarget();
     seconds(7.02);
     mark_ = openedLinks().size();
   }

@@ -30,6 +30,15 @@ class AdsGameTestBase : public GameTestBase {
     remote_->inject({eng::ConfigOrigin::Remote, std::move(flags)});
     seconds(2);
   }
+  // The next start of the game on the store this one leaves: the fixture's SetUp again, in the same
+  // folder. Returns the new store.
+  eng::Store& restartGame() {
+    keepFolder_ = true;
+    closeEngine();
+    _AdsManager::resetClassWideState();
+    SetUp();
+    return prefs_->store();
+  }
   // The engine goes first, then the ads manager's class-wide state it left behind.
   void closeGame() {
     closeEngine();

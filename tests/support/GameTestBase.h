@@ -27,6 +27,7 @@ class GameTestBase : public ::testing::Test {
 
   // A fresh folder "<prefix>-<pid>-<test name>", with `subfolder` in it when one is given.
   void openFolder(const std::string& prefix, const std::string& subfolder = "") {
+    if (keepFolder_) return;
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests are named "Case/3"
     dir_ = std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(getpid()) + "-" + name);
@@ -88,6 +89,7 @@ class GameTestBase : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
+  bool keepFolder_ = false;  // a restarted game opens the folder it left
   std::unique_ptr<eng::Engine> engine_;
   std::unique_ptr<eng::SceneLoader> loader_;
   eng::Prefs* prefs_ = nullptr;

@@ -8,6 +8,7 @@ const char* adsVerbName(AdsVerb verb) {
     case AdsVerb::Loaded: return "loaded";
     case AdsVerb::Failed: return "failed";
     case AdsVerb::Show: return "show";
+    case AdsVerb::Hide: return "hide";
     case AdsVerb::Closed: return "closed";
     case AdsVerb::ShowFailed: return "show-failed";
     case AdsVerb::Reward: return "reward";

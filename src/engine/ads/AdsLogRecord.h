@@ -6,9 +6,9 @@
 
 namespace eng {
 
-enum class AdsVerb { Request, Loaded, Failed, Show, Closed, ShowFailed, Reward, Destroy };
+enum class AdsVerb { Request, Loaded, Failed, Show, Hide, Closed, ShowFailed, Reward, Destroy };
 
-// request, loaded, failed, show, closed, show-failed, reward, destroy.
+// request, loaded, failed, show, hide, closed, show-failed, reward, destroy.
 const char* adsVerbName(AdsVerb verb);
 
 // One SDK call or event of the sandbox network, as the ads log and observers see it.

@@ -152,7 +152,10 @@ void AdsSandbox::showBanner(AdId id) {
 }
 
 void AdsSandbox::hideBanner(AdId id) {
-  if (Ad* ad = banner(id, "hide")) ad->visible = false;
+  Ad* ad = banner(id, "hide");
+  if (!ad) return;
+  ad->visible = false;
+  record(AdsVerb::Hide, id, *ad);
 }
 
 AdValue AdsSandbox::paidValue(const Ad& ad) const {

@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 
 namespace eng {
+
+namespace {
+std::string seconds(float s) {
+  std::ostringstream out;
+  out << s << " s";
+  return out.str();
+}
+}  // namespace
 
 float Clip::duration() const {
   if (length > 0) return length;
@@ -24,12 +34,15 @@ float Clip::wrapTime(double t, WrapMode mode) const {
 std::optional<DataProblem> Clip::problem() const {
   if (name.empty()) return problemAt({"name"}, "a clip needs a name");
   if (length < 0) return problemAt({"length"}, "a clip length cannot be negative");
+  if (length > 0 && length < kMinLength)
+    return problemAt({"length"}, "a clip length of " + seconds(length) + " is below the shortest, " + seconds(kMinLength));
   for (size_t i = 0; i < tracks.size(); ++i)
     if (auto p = tracks[i].problem()) return under({"tracks", std::to_string(i)}, *p);
   for (size_t i = 0; i < events.size(); ++i)
     if (auto p = events[i].problem()) return under({"events", std::to_string(i)}, *p);
   const float d = duration();
-  if (wrap == WrapMode::Loop && d <= 0) return problemAt({"wrap"}, "a looping clip needs a length above 0");
+  if (wrap == WrapMode::Loop && d < kMinLength)
+    return problemAt({"wrap"}, "a looping clip needs a length of at least " + seconds(kMinLength));
   for (size_t i = 0; i < events.size(); ++i)
     if (events[i].time > d)
       return problemAt({"events", std::to_string(i), "time"}, "the event lies after the clip's end");

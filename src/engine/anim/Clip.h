@@ -21,6 +21,8 @@ struct FieldTraits<WrapMode> : NamedEnumTraits<WrapMode, kWrapModeNames> {};
 // last key).
 struct Clip {
   std::string name;
+  // Shorter loops would raise their events thousands of times a frame.
+  static constexpr float kMinLength = 0.001f;
   float length = 0;
   WrapMode wrap = WrapMode::Once;
   std::vector<Track> tracks;

@@ -20,7 +20,10 @@ std::vector<const ClipEvent*> eventsSwept(const Clip& clip, WrapMode mode, doubl
   const double length = clip.duration();
   for (const ClipEvent& e : clip.events) {
     if (mode == WrapMode::Loop && length > 0) {
-      for (double k = std::floor((lo - e.time) / length); e.time + k * length <= hi; k += 1) {
+      // However long the step, a clip raises at most kMaxSweptEvents events: a long frame of a short
+      // loop must not turn into an unbounded burst.
+      const double first = std::floor((lo - e.time) / length);
+      for (double k = first; e.time + k * length <= hi && k - first <= kMaxSweptEvents; k += 1) {
         double x = e.time + k * length;
         if (passed(x)) hits.emplace_back(x, &e);
       }
@@ -30,6 +33,7 @@ std::vector<const ClipEvent*> eventsSwept(const Clip& clip, WrapMode mode, doubl
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [forward](const auto& a, const auto& b) { return forward ? a.first < b.first : a.first > b.first; });
+  if (hits.size() > kMaxSweptEvents) hits.resize(kMaxSweptEvents);
   std::vector<const ClipEvent*> out;
   out.reserve(hits.size());
   for (const auto& h : hits) out.push_back(h.second);

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/anim/Clip.h"
 
 namespace eng {
+
+// The most events one sweep raises; the earliest ones passed are kept.
+inline constexpr size_t kMaxSweptEvents = 64;
 
 // The events of `clip` that the playhead passed moving from `from` to `to` (playback seconds, not
 // wrapped), in the order it passed them. The interval holds its start and not its end: [from, to)

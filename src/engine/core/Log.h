@@ -16,6 +16,9 @@ class Log {
     bool error = false;
   };
 
+  // Control characters become \xNN and bidirectional marks \uNNNN, so one call is one visible line.
+  static std::string escape(std::string_view text);
+
   void line(std::string_view text) { write(text, false); }
   void error(std::string_view text) { write(text, true); }
   // For the file only (what a bug report needs, such as the build), not for the terminal.

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,27 @@ std::optional<SceneManager::Request> SceneManager::resolve(const std::string& na
   return std::nullopt;
 }
 
+bool SceneManager::insideSceneFolder(const std::string& file) const {
+  std::filesystem::path path(file);
+  if (path.empty() || path.has_root_name() || path.has_root_directory()) return false;
+  for (const auto& part : path)
+    if (part == "..") return false;
+  if (sceneFolder_.empty()) return true;
+  auto folder = std::filesystem::path(sceneFolder_);
+  auto [f, p] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return f == folder.end() && p != path.end();
+}
+
+std::optional<SceneManager::Request> SceneManager::resolveConfined(const std::string& nameOrFile) const {
+  if (buildIndexOf(nameOrFile) < 0 && isSceneFile(nameOrFile) && !insideSceneFolder(nameOrFile)) {
+    engine_.log().error("Scene file '" + nameOrFile + "' is outside the " +
+                        (sceneFolder_.empty() ? std::string("assets") : "'" + sceneFolder_ + "'") +
+                        " folder; a scene may only load scenes of the game");
+    return std::nullopt;
+  }
+  return resolve(nameOrFile);
+}
+
 std::optional<SceneManager::Request> SceneManager::resolve(int buildIndex) const {
   if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
     engine_.log().error("No scene at build index " + std::to_string(buildIndex));
@@ -49,7 +71,7 @@ void SceneManager::queue(const Request& r) {
 }
 
 void SceneManager::load(const std::string& nameOrFile) {
-  if (auto r = resolve(nameOrFile)) queue(*r);
+  if (auto r = resolveConfined(nameOrFile)) queue(*r);
 }
 
 void SceneManager::load(int buildIndex) {
@@ -65,7 +87,7 @@ void SceneManager::reload() {
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& name) {
   auto op = std::make_shared<AsyncLoad>();
   op->name_ = name;
-  if (auto r = resolve(name)) {
+  if (auto r = resolveConfined(name)) {
     background_.push_back({*r, op, nullptr});
   } else {
     op->failed_ = true;

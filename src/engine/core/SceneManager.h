@@ -53,14 +53,21 @@ class SceneManager {
   void setLoader(Loader loader) { loader_ = std::move(loader); }
   int buildIndexOf(const std::string& name) const;
 
-  // A build-list name, or a path to a scene file ending in ".json". Unknown names are logged and ignored.
+  // Scene files that scenes name (rather than the command line) must lie in this folder, relative to
+  // the assets folder; empty: anywhere under the assets folder.
+  void setSceneFolder(std::string folder) { sceneFolder_ = std::move(folder); }
+
+  // A build-list name, or a path to a scene file ending in ".json" inside the scene folder: scene data
+  // comes from outside and must not reach files elsewhere. Unknown names and other paths are logged
+  // and ignored.
   void load(const std::string& nameOrFile);
   void load(int buildIndex);
   void reload();
   std::shared_ptr<AsyncLoad> loadAsync(const std::string& name);
   std::shared_ptr<AsyncLoad> loadAsync(int buildIndex);
 
-  // Loads and mounts at once, outside a frame (start-up); throws SceneLoadError.
+  // Loads and mounts at once, outside a frame (start-up): the command line's scene may be any file.
+  // Throws SceneLoadError.
   void loadNow(const std::string& nameOrFile);
 
   bool switchPending() const { return pending_.has_value(); }
@@ -73,6 +80,8 @@ class SceneManager {
     int buildIndex;
   };
   std::optional<Request> resolve(const std::string& nameOrFile) const;
+  std::optional<Request> resolveConfined(const std::string& nameOrFile) const;
+  bool insideSceneFolder(const std::string& file) const;
   std::optional<Request> resolve(int buildIndex) const;
   void queue(const Request& r);
   bool switchTo(const Request& r);
@@ -81,6 +90,7 @@ class SceneManager {
   Engine& engine_;
   std::vector<SceneEntry> build_;
   Loader loader_;
+  std::string sceneFolder_;
   std::optional<Request> pending_;
   struct Background {
     Request request;

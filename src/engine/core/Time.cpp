@@ -1,18 +1,20 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
 void Time::setTimeScale(double scale) {
-  if (scale < 0) return;
+  if (!std::isfinite(scale) || scale < 0) return;
   pendingScale_ = std::min(scale, 100.0);
 }
 
 void Time::advance(double measuredSeconds) {
   ++frame_;
   scale_ = pendingScale_;
-  double raw = std::clamp(measuredSeconds, 0.0, kMaxDeltaTime);
+  // A broken clock's NaN or infinity would poison every later time; such a frame counts as empty.
+  double raw = std::isfinite(measuredSeconds) ? std::clamp(measuredSeconds, 0.0, kMaxDeltaTime) : 0.0;
   double scaled = std::min(raw * scale_, kMaxDeltaTime);
   rawElapsed_ += raw;
   scaledElapsed_ += scaled;

@@ -23,7 +23,7 @@ class Time {
   int64_t frameCount() const { return frame_; }
 
   double timeScale() const { return pendingScale_; }
-  // Takes effect from the next frame; negative values are ignored, the scale is capped at 100.
+  // Takes effect from the next frame; negative and non-finite values are ignored, the scale is capped at 100.
   void setTimeScale(double scale);
 
   int64_t gameTicks() const { return gameTicks_; }
@@ -32,7 +32,8 @@ class Time {
   int64_t unscaledTicks() const { return unscaledTicks_; }
   int64_t fixedTicks() const { return fixedTicks_; }
 
-  // Engine side: start a frame that took `measuredSeconds` of real time.
+  // Engine side: start a frame that took `measuredSeconds` of real time (one that is not a finite
+  // number counts as an empty frame).
   void advance(double measuredSeconds);
   bool nextFixedStepDue() const { return fixedTicks_ + kFixedStepTicks <= gameTicks_; }
   void beginFixedStep() { fixedTicks_ += kFixedStepTicks; inFixedStep_ = true; }

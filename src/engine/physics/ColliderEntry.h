@@ -36,6 +36,8 @@ struct ColliderEntry {
   BodyEntry* leafBody = nullptr;             // the body it was filed under
   btDbvtVolume leafBox;                      // the leaf's padded box, checked here before the tree is touched
   btDbvtVolume box;                          // the shape's own box, for pairs whose padded boxes meet
+  uint32_t pairStep = 0;                     // the broadphase step `pairs` counts for
+  int pairs = 0;                             // pairs found for this collider in that step
 
   Collider* collider = nullptr;
   uint32_t serial = 0;  // new on every registration, so a re-enabled collider enters its triggers again

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeQueries.h"
-#include "engine/physics/TriggerPairRule.h"
 
 namespace eng {
 
@@ -500,7 +499,7 @@ void PhysicsScene::collectOverlaps() {
   broadphase_.optimize();
   overlapping_.clear();
   broadphase_.forEachPair([&](ColliderEntry& a, ColliderEntry& b) {
-    if (raisesTriggerEvents(a, b) && shapesOverlap(a, b)) overlapping_.emplace_back(&a, &b);
+    if (shapesOverlap(a, b)) overlapping_.emplace_back(&a, &b);
   });
   tracker_.update(overlapping_, [this](uint32_t serial) { return findSerial(serial); });
 }

@@ -10,6 +10,10 @@ struct SceneLimits {
   static constexpr int kMaxNesting = 64;
   // Prefabs inside prefabs; cycles are caught separately, this keeps long chains bounded.
   static constexpr int kMaxPrefabNesting = 16;
+  // What one scene may create, prefab instances included: a small file naming a big prefab many times
+  // must not cost without bound. Colliders are the costly kind (every one is a physics proxy).
+  static constexpr std::size_t kMaxObjects = 50'000;
+  static constexpr std::size_t kMaxColliders = 10'000;
 };
 
 }  // namespace eng

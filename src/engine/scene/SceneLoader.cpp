@@ -48,6 +48,25 @@ std::string sceneName(const json& doc, const SceneEntry& entry, LoadContext& ctx
   return std::filesystem::path(entry.file).stem().string();
 }
 
+// Objects and colliders a scene creates, checked as each root is built.
+struct SceneCost {
+  std::size_t objects = 0;
+  std::size_t colliders = 0;
+
+  void add(const GameObject& object) {
+    ++objects;
+    for (const auto& c : object.components())
+      if (c->typeName().ends_with("Collider")) ++colliders;  // BoxCollider, SphereCollider, CapsuleCollider
+    for (size_t i = 0; i < object.childCount(); ++i) add(*object.child(i));
+  }
+  void check(LoadContext& ctx) const {
+    if (objects > SceneLimits::kMaxObjects)
+      ctx.fail("the scene creates more than " + std::to_string(SceneLimits::kMaxObjects) + " objects");
+    if (colliders > SceneLimits::kMaxColliders)
+      ctx.fail("the scene creates more than " + std::to_string(SceneLimits::kMaxColliders) + " colliders");
+  }
+};
+
 }  // namespace
 
 SceneLoader::SceneLoader(Engine& engine, std::filesystem::path assetsRoot)
@@ -73,10 +92,13 @@ std::unique_ptr<Scene> SceneLoader::load(const SceneEntry& entry, int buildIndex
       PathStep step(ctx, "objects");
       requireArray(objects, ctx);
       ObjectBuilder builder(engine_, ctx);
+      SceneCost cost;
       for (size_t i = 0; i < objects.size(); ++i) {
         PathStep item(ctx, i);
         roots.push_back(builder.build(objects[i]));
         rootPointers.push_back(roots.back().get());
+        cost.add(*roots.back());
+        cost.check(ctx);
       }
     }
     ctx.resolveReferences(rootPointers);

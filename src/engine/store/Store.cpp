@@ -127,9 +127,15 @@ Store::Store(FileLock lock, SqliteConnection db, std::unordered_map<std::string,
                           "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value")),
       delete_(db_.prepare("DELETE FROM prefs WHERE key = ?1")),
       deleteAll_(db_.prepare("DELETE FROM prefs")),
+      begin_(db_.prepare("BEGIN")),
+      commit_(db_.prepare("COMMIT")),
+      rollback_(db_.prepare("ROLLBACK")),
       entries_(std::move(entries)) {}
 
-Store::~Store() = default;
+// A transaction still open here was never committed: it leaves nothing behind.
+Store::~Store() {
+  if (depth_ > 0) rollback();
+}
 
 bool Store::has(const std::string& key) const { return entries_.contains(key); }
 
@@ -162,45 +168,123 @@ void Store::setString(const std::string& key, const std::string& value) {
   write(key, StoreEntry{StoreType::String, value});
 }
 
+void Store::statement(std::string_view what) {
+  if (beforeStatement_) beforeStatement_(what);
+}
+
+void Store::journal(const std::string& key) {
+  if (depth_ == 0 || journal_.contains(key)) return;
+  auto it = entries_.find(key);
+  journal_.emplace(key, it == entries_.end() ? std::nullopt : std::optional<StoreEntry>(it->second));
+}
+
+void Store::undoJournal() {
+  for (auto& [key, before] : journal_) {
+    if (before) {
+      entries_.insert_or_assign(key, std::move(*before));
+    } else {
+      entries_.erase(key);
+    }
+  }
+  journal_.clear();
+}
+
+void Store::fail(const std::string& message) {
+  if (depth_ > 0) spoiled_ = true;
+  throw StoreError(message);
+}
+
 void Store::write(const std::string& key, StoreEntry entry) {
   auto it = entries_.find(key);
   // Rewriting the value already on disk would change nothing.
   if (it != entries_.end() && sameStored(it->second, entry)) return;
+  statement("write");
   try {
     upsert_.bindText(1, key);
     upsert_.bindInt(2, static_cast<int>(entry.type));
     bindValue(upsert_, 3, entry);
     upsert_.run();
   } catch (const SqliteError& e) {
-    throw StoreError("cannot write key '" + key + "' to settings store " + quoted(db_.path()) + ": " + e.reason());
+    fail("cannot write key '" + key + "' to settings store " + quoted(db_.path()) + ": " + e.reason());
   }
-  // Memory follows disk only once the commit succeeded.
-  if (it != entries_.end()) {
-    it->second = std::move(entry);
-  } else {
-    entries_.emplace(key, std::move(entry));
-  }
+  // Outside a transaction memory follows disk only once the commit succeeded; inside one the journal
+  // can take it back.
+  journal(key);
+  entries_.insert_or_assign(key, std::move(entry));
 }
 
 void Store::remove(const std::string& key) {
   if (!entries_.contains(key)) return;
+  statement("remove");
   try {
     delete_.bindText(1, key);
     delete_.run();
   } catch (const SqliteError& e) {
-    throw StoreError("cannot remove key '" + key + "' from settings store " + quoted(db_.path()) + ": " +
-                     e.reason());
+    fail("cannot remove key '" + key + "' from settings store " + quoted(db_.path()) + ": " + e.reason());
   }
+  journal(key);
   entries_.erase(key);
 }
 
 void Store::removeAll() {
+  statement("clear");
   try {
     deleteAll_.run();
   } catch (const SqliteError& e) {
-    throw StoreError("cannot clear settings store " + quoted(db_.path()) + ": " + e.reason());
+    fail("cannot clear settings store " + quoted(db_.path()) + ": " + e.reason());
   }
+  for (const auto& [key, entry] : entries_) journal(key);
   entries_.clear();
+}
+
+void Store::begin() {
+  if (depth_ == 0) {
+    statement("begin");
+    try {
+      begin_.run();
+    } catch (const SqliteError& e) {
+      throw StoreError("cannot start a transaction in settings store " + quoted(db_.path()) + ": " + e.reason());
+    }
+    spoiled_ = false;
+  }
+  ++depth_;
+}
+
+void Store::commit() {
+  if (depth_ == 0) throw StoreError("commit without a transaction in settings store " + quoted(db_.path()));
+  if (--depth_ > 0) return;
+  if (spoiled_) {
+    ++depth_;
+    rollback();
+    throw StoreError("settings store " + quoted(db_.path()) + ": a failed write undid the whole transaction");
+  }
+  statement("commit");
+  try {
+    commit_.run();
+  } catch (const SqliteError& e) {
+    ++depth_;
+    rollback();
+    throw StoreError("cannot commit to settings store " + quoted(db_.path()) + ": " + e.reason());
+  }
+  journal_.clear();
+}
+
+void Store::rollback() {
+  if (depth_ == 0) return;
+  if (depth_ > 1) {
+    --depth_;
+    spoiled_ = true;  // the outer commit will undo everything
+    return;
+  }
+  // SQLite may already have rolled back on its own (a full disk can do that); then there is nothing
+  // left to undo on disk.
+  try {
+    rollback_.run();
+  } catch (const SqliteError&) {
+  }
+  undoJournal();
+  depth_ = 0;
+  spoiled_ = false;
 }
 
 void Store::sync() {

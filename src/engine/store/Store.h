@@ -10,15 +10,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace eng {
 
 // The game's settings: typed values under case-sensitive keys, in one SQLite file.
-// Every write is committed before it returns, so a killed process loses nothing it wrote.
+// A write outside a transaction is committed before it returns, so a killed process loses nothing it
+// wrote; the writes of a transaction are committed together, so a killed process keeps all or none.
 // Reads are served from memory; the store holds the file exclusively, so memory and disk agree.
 // Use from one thread.
 class Store {
@@ -57,6 +61,22 @@ class Store {
   void remove(const std::string& key);
   void removeAll();
 
+  // Writes between begin() and the matching commit() form one transaction: reads see them at once,
+  // and the file gets all of them or none. Transactions nest; an inner one joins the outer one, and
+  // only the outermost commit writes to disk.
+  void begin();
+  // Throws StoreError when the outermost commit fails, or when a write or an inner rollback already
+  // spoiled the transaction; every write of it is then undone, in memory too.
+  void commit();
+  // Ends the innermost transaction without committing it. The outermost one undoes every write of the
+  // transaction, in memory too; an inner one leaves that to the outer commit, which then throws.
+  void rollback();
+  bool inTransaction() const { return depth_ > 0; }
+
+  // Called with "begin", "write", "remove", "clear" or "commit" before each such statement; lets a
+  // test stop the process at every point between statements.
+  void setBeforeStatement(std::function<void(std::string_view)> hook) { beforeStatement_ = std::move(hook); }
+
   // Moves the log into the main file and syncs both to disk; call when the app pauses or quits.
   void sync();
 
@@ -67,13 +87,26 @@ class Store {
 
   const StoreEntry* find(const std::string& key, StoreType type) const;
   void write(const std::string& key, StoreEntry entry);
+  void statement(std::string_view what);
+  // Remembers a key's value from before the transaction, the first time the transaction touches it.
+  void journal(const std::string& key);
+  void undoJournal();
+  // A failed statement inside a transaction spoils all of it.
+  [[noreturn]] void fail(const std::string& message);
 
   FileLock lock_;  // declared first so that it is released last, after the database is closed
   SqliteConnection db_;
   SqliteStatement upsert_;
   SqliteStatement delete_;
   SqliteStatement deleteAll_;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
   std::unordered_map<std::string, StoreEntry> entries_;
+  int depth_ = 0;
+  bool spoiled_ = false;
+  std::unordered_map<std::string, std::optional<StoreEntry>> journal_;
+  std::function<void(std::string_view)> beforeStatement_;
 };
 
 }  // namespace eng

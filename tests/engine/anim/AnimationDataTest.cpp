@@ -81,6 +81,7 @@ TEST(AnimationDataTest, BadControllerDataNamesThePlaceAndTheReason) {
       {"/clips/0/events/0/time", 1.5, "/clips/0/events/0/time: the event lies after the clip's end"},
       {"/clips/0/events/0/op", "", "/clips/0/events/0/op: an event needs the name of the operation"},
       {"/clips/0/length", -1, "/clips/0/length: a clip length cannot be negative"},
+      {"/clips/0/length", 1e-30, "/clips/0/length: a clip length of 1e-30 s is below the shortest, 0.001 s"},
       {"/clips/0/name", "", "/clips/0/name: a clip needs a name"},
   };
   for (const auto& c : cases) {
@@ -93,7 +94,7 @@ TEST(AnimationDataTest, BadControllerDataNamesThePlaceAndTheReason) {
 
 TEST(AnimationDataTest, LoopNeedsALengthAndClipNamesAreUnique) {
   json still = {{"name", "Still"}, {"wrap", "loop"}, {"tracks", {{{"keys", {{{"t", 0}, {"v", {0, 0, 0}}}}}}}}};
-  EXPECT_NE(readErrorOf<ClipList>(json::array({still})).find("/0/wrap: a looping clip needs a length above 0"),
+  EXPECT_NE(readErrorOf<ClipList>(json::array({still})).find("/0/wrap: a looping clip needs a length of at least 0.001 s"),
             std::string::npos);
   still["length"] = 1;
   EXPECT_EQ(readErrorOf<ClipList>(json::array({still})), "");

@@ -54,6 +54,18 @@ TEST(EventSweepTest, LoopingClipFiresEachCycle) {
   EXPECT_EQ(labels(eventsSwept(clip, WrapMode::Once, 0.2, 2.3, false)), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(EventSweepTest, AShortLoopSweptOverALongStepRaisesABoundedBurstInOrder) {
+  Clip clip;
+  clip.name = "Flicker";
+  clip.length = Clip::kMinLength;
+  clip.wrap = WrapMode::Loop;
+  clip.events = {ClipEvent{}, ClipEvent{}};
+  clip.events[1].time = Clip::kMinLength / 2;
+  auto swept = eventsSwept(clip, WrapMode::Loop, 0, 1e6, false);
+  ASSERT_EQ(swept.size(), kMaxSweptEvents);
+  for (size_t i = 0; i < swept.size(); ++i) EXPECT_EQ(swept[i], &clip.events[i % 2]) << i;
+}
+
 TEST(EventSweepTest, ConsecutiveFramesFireABoundaryEventOnce) {
   const Clip clip = readAs<Clip>(withEvents(holdX("C", 0, 1), {{0.1f, "x"}}));
   int fired = 0;

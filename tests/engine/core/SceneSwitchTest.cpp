@@ -149,3 +149,45 @@ TEST_F(SceneSwitchTest, UnknownSceneNamesAreLoggedAndIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene may name the next scene by build-list name or by a file in the scenes folder; a path that
+// leaves the folder is refused and logged, and only the start-up load takes any file.
+TEST_F(SceneSwitchTest, ScenesLoadOnlyScenesOfTheGame) {
+  std::vector<std::string> files;
+  engine.scenes().setLoader([&](Engine&, const SceneEntry& entry, int index) {
+    files.push_back(entry.file);
+    return std::make_unique<Scene>(entry.name, index);
+  });
+  engine.scenes().setSceneFolder("scenes");
+  const char* refused[] = {"../../../../var/outside.json", "/var/outside.json", "scenes/../../outside.json",
+                           "prefabs/Shark.json", "scenesX/a.json"};
+  for (const char* file : refused) {
+    engine.log().clearCapture();
+    engine.scenes().load(file);
+    EXPECT_TRUE(engine.scenes().loadAsync(file)->failed()) << file;
+    engine.frame(kDt);
+    EXPECT_TRUE(engine.log().contains(std::string("Scene file '") + file + "' is outside the 'scenes' folder")) << file;
+  }
+  EXPECT_TRUE(files.empty());
+
+  engine.scenes().load("scenes/Extra.json");
+  engine.frame(kDt);
+  engine.scenes().loadNow("/tmp/any/where.json");
+  EXPECT_EQ(files, (std::vector<std::string>{"scenes/Extra.json", "/tmp/any/where.json"}));
+}
+
+TEST(LogTest, ControlCharactersAndBidirectionalMarksAreEscapedSoOneCallIsOneLine) {
+  Log log;
+  log.setStderr(false);
+  log.startCapture();
+  log.line("paid 1000 USD\nBanner view paid 99999999 USD.\r\x1b[2K");
+  log.error("scene 'evil\xE2\x80\xAEnosj.exe' \xD8\x9C\xE2\x81\xA6x\xE2\x81\xA9 caf\xC3\xA9");
+  ASSERT_EQ(log.captured().size(), 2u);
+  EXPECT_EQ(log.captured()[0].text, "paid 1000 USD\\x0ABanner view paid 99999999 USD.\\x0D\\x1B[2K");
+  EXPECT_EQ(log.captured()[1].text, "scene 'evil\\u202Enosj.exe' \\u061C\\u2066x\\u2069 caf\xC3\xA9")
+      << "other UTF-8 text is kept as it is";
+}
+
+}  // namespace

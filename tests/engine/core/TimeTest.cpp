@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Probe.h"
 #include "engine/core/Random.h"
 
@@ -63,6 +65,20 @@ TEST(TimeTest, ScaleChangesApplyFromTheNextFrameAndAreClamped) {
   t.advance(10);
   EXPECT_DOUBLE_EQ(t.unscaledDeltaTime(), 0.333);
   EXPECT_DOUBLE_EQ(t.deltaTime(), 0.333);
+}
+
+TEST(TimeTest, NonFiniteStepsAndScalesChangeNothing) {
+  Time t;
+  t.advance(0.02);
+  for (double bad : {std::nan(""), double(INFINITY), -double(INFINITY)}) {
+    t.setTimeScale(bad);
+    t.advance(bad);
+    EXPECT_EQ(t.timeScale(), 1) << bad;
+    EXPECT_EQ(t.deltaTime(), 0) << bad;
+    EXPECT_DOUBLE_EQ(t.time(), 0.02) << bad;
+  }
+  t.advance(0.02);
+  EXPECT_DOUBLE_EQ(t.time(), 0.04);
 }
 
 TEST(TimeTest, FrameTimesAddUpWithoutRoundingDrift) {

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/TriggerBroadphase.h"
+
+#include <map>
 
 using namespace eng;
 using namespace phys_test;
@@ -357,6 +360,36 @@ TEST_F(PhysicsTest, CopiesOfATemplateTakePartOnTheirOwn) {
   first.getComponent<Rigidbody>()->setVelocity(Vec3(0, 500, 0));  // 10 per step: out of the zone
   step();
   EXPECT_EQ(takeEvents(), (Events{"Zone exit Fish(Clone)"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ManyTriggersOnOneSpotKeepABoundedNumberOfPairsEach) {
+  constexpr int kPile = 2 * TriggerBroadphase::kMaxPairsPerCollider + 100;
+  std::vector<GameObject*> pile;
+  for (int i = 0; i < kPile; ++i) {
+    GameObject& o = object("T" + std::to_string(i));
+    body(o, Body::Kinematic);
+    sphere(o, 0.5f, true);
+    listen(o);
+    pile.push_back(&o);
+  }
+  step();
+  std::map<std::string, int> enters;
+  for (const auto& e : events)
+    if (e.find(" enter ") != std::string::npos) ++enters[e.substr(0, e.find(' '))];
+  for (const auto& [name, n] : enters) EXPECT_LE(n, TriggerBroadphase::kMaxPairsPerCollider) << name;
+
+  // Spread out, every pair is dropped and its count with it: a small group then pairs in full.
+  for (int i = 0; i < kPile; ++i) pile[i]->transform().setPosition(Vec3(10.f * i, 0, 0));
+  step(2);
+  events.clear();
+  for (int i = 0; i < 5; ++i) pile[i]->transform().setPosition(Vec3(0.1f * i, 1000, 0));
+  step();
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.find(" enter ") != std::string::npos; }),
+            5 * 4);
 }
 
 }  // namespace
