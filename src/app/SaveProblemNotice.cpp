@@ -45,11 +45,11 @@ void SaveProblemNotice::show() {
   engine_.dontDestroyOnLoad(root);
 
   eng::GameObject& box = root.addChild(engine_.makeDetached("Box"));
-  place(box, {0, -12}, {1100, 96});
+  place(box, {0, -12}, {960, 96});  // clear of the wallet in the top right corner
   box.addComponent<eng::Image>()->setColor({0.08f, 0.08f, 0.1f, 0.85f});
 
   eng::GameObject& line = box.addChild(engine_.makeDetached("Message"));
-  place(line, {0, -8}, {1060, 80});
+  place(line, {0, -8}, {920, 80});
   auto* text = line.addComponent<eng::Text>();
   text->setText(sentence(prefs_.saveProblem()));
   text->setColor({1, 0.85f, 0.3f, 1});

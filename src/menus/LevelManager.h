@@ -30,6 +30,8 @@ class LevelManager : public eng::Component {
   std::vector<eng::Ref<eng::GameObject>> replaceImage;
   eng::Ref<eng::GameObject> _next;
   eng::Ref<eng::ScrollView> myScrollView;
+  // Says which level unlocks a locked one that was pressed.
+  eng::Ref<eng::GameObject> hint;
   int temVal = 1;
   int unLockCount = 0;
 

@@ -1,16 +1,24 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 // Scene references of the menus are optional: a missing object or entry is skipped, never a crash.
 namespace menu {
 
 inline void setShown(const eng::Ref<eng::GameObject>& object, bool shown) {
   if (eng::GameObject* o = object.get()) o->setActive(shown);
+}
+
+// The text of the label on an object.
+inline void setText(const eng::Ref<eng::GameObject>& object, const std::string& text) {
+  eng::GameObject* o = object.get();
+  if (eng::Text* label = o ? o->getComponent<eng::Text>() : nullptr) label->setText(text);
 }
 
 // Entry `index` of a reference list; null past its end.

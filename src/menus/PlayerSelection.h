@@ -22,6 +22,8 @@ class PlayerSelection : public eng::Component {
   eng::Ref<eng::GameObject> _nextBtn;
   eng::Ref<eng::GameObject> _buyBtn;
   eng::Ref<eng::GameObject> loadingPanel;
+  // Says why a press did nothing (not enough cash, and how much more is needed).
+  eng::Ref<eng::GameObject> hint;
   eng::Ref<eng::Text> bikePrice;
   eng::Ref<eng::GameObject> lockImage;
   eng::Ref<eng::GameObject> leftBtn;

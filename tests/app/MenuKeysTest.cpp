@@ -160,3 +160,29 @@ TEST_F(MenuKeysTest, TheSettingsOpenFromThePausePanelAndGoBackToIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press that cannot do what it says answers why.
+TEST_F(MenuKeysTest, ALockedLevelAndAShortPurseSayWhatIsMissing) {
+  engine_.scenes().loadNow("LevelSelection");
+  seconds(0.5);
+  ASSERT_TRUE(press("/Canvas/ModePanel/Buttons/hunting"));
+  seconds(1);
+  ASSERT_TRUE(press("/Canvas/HuntingLevels/List/Content/Level3"));
+  EXPECT_EQ(component<eng::Text>("/Canvas/HuntingLevels/Hint").text(), "Win level 2 to unlock level 3");
+  ASSERT_TRUE(press("/Canvas/HuntingLevels/List/Content/Level1"));
+  EXPECT_EQ(component<eng::Text>("/Canvas/HuntingLevels/Hint").text(), "");
+
+  engine_.scenes().loadNow("SharkSelection");
+  seconds(0.5);
+  ASSERT_TRUE(press("/Canvas/Right"));
+  frames(2);
+  const std::string price = component<eng::Text>("/Canvas/Price").text();
+  ASSERT_TRUE(press("/Canvas/Buy"));
+  frames(1);
+  const int needed = std::stoi(price.substr(price.find_first_of("0123456789"))) - 100;
+  EXPECT_EQ(component<eng::Text>("/Canvas/Hint").text(), "You need $" + std::to_string(needed) + " more");
+}
+
+}  // namespace

@@ -8,14 +8,15 @@
 #include "engine/store/FullDisk.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
+// The notice as the screen shows it: a text among the elements the user interface draws.
 std::string noticeText(eng::Engine& engine) {
-  eng::GameObject* notice = engine.findByName(app::SaveProblemNotice::kObjectName);
-  if (!notice) return "";
-  auto* text = notice->child(0)->child(0)->getComponent<eng::Text>();
-  return text ? text->text() : "";
+  for (const eng::UiElement& e : engine.system<eng::UiSystem>()->elements())
+    if (e.text && e.object->name() == "Message") return e.text->text();
+  return "";
 }
 
 TEST(SaveProblemNoticeTest, AFailedSaveIsShownOnceForAWhile) {
@@ -24,6 +25,7 @@ TEST(SaveProblemNoticeTest, AFailedSaveIsShownOnceForAWhile) {
     eng::Engine engine;
     engine.log().setStderr(false);
     auto& prefs = engine.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir / "prefs.db", nullptr), engine.log()));
+    engine.addSystem(std::make_unique<eng::UiSystem>(engine));
     engine.addSystem(std::make_unique<app::SaveProblemNotice>(engine, prefs));
     engine.replaceScene(std::make_unique<eng::Scene>("MainMenu", 1));
     engine.frame(0.02);

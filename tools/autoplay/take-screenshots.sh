@@ -68,6 +68,8 @@ seed shark-2-in-play SharkId_2 1 SharkNumber 2
 shot shark-2-in-play 700 --scene Level1 --mode hunting --level 1 --autoplay
 seed shark-9-in-play SharkId_9 1 SharkNumber 9
 shot shark-9-in-play 700 --scene Level1 --mode hunting --level 1 --autoplay
+# The new-shark offer after hunting level 5, up with both its buttons before the pilot declines it.
+shot new-shark-offer 2190 --scene Level1 --mode hunting --level 5 --autoplay
 shot hunting-1-briefing 150 --scene Level1 --mode hunting --level 1
 shot hunting-1 900 --scene Level1 --mode hunting --level 1 --autoplay
 shot hunting-4-boats 1500 --scene Level1 --mode hunting --level 4 --autoplay

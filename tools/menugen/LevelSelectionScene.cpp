@@ -50,7 +50,8 @@ json levelPanel(const std::string& name, const std::string& title) {
   json manager = {{"type", "LevelManager"},
                   {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/LevelLoading"},
                               {"level", levels}, {"lockImg", locks}, {"replaceImage", marks},
-                              {"_next", self + "/Next"}, {"myScrollView", self + "/List"}}}};
+                              {"_next", self + "/Next"}, {"myScrollView", self + "/List"},
+                              {"hint", self + "/Hint"}}}};
   json contentObject = object("Content", {{{"type", "UiRect"},
                                            {"fields", {{"anchor", {{"min", {0, 0}}, {"max", {0, 1}}}},
                                                        {"pivot", {0, 0.5}}, {"size", {kContentWidth, 0}}}}}},
@@ -64,6 +65,7 @@ json levelPanel(const std::string& name, const std::string& title) {
                      {contentObject});
   return panel(name, false,
                {label("Title", {0, -70, 900, 100, "top"}, title, 64), list,
+                label("Hint", {0, -170, 1000, 60}, "", 32, "#ffd84a"),
                 button("Next", {-160, 80, 260, 90, "bottomRight"}, "PLAY", {call(self, "LevelManager", "NextButton")}, "#2e9e4f"),
                 backButton("Back", call(self, "LevelManager", "BackButton")),
                 button("Right", {-60, 0, 90, 120, "right"}, ">", {call(self, "LevelManager", "_OnRight")}),

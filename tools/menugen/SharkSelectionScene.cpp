@@ -70,6 +70,7 @@ json sharkSelectionScene() {
                                               "/Canvas/Ratings/ImmunityRow/Immunity"}},
                                 {"_nextBtn", "/Canvas/Next"}, {"_buyBtn", "/Canvas/Buy"},
                                 {"loadingPanel", "/Canvas/Loading"}, {"bikePrice", "/Canvas/Price"},
+                                {"hint", "/Canvas/Hint"},
                                 {"lockImage", "/Canvas/Lock"}, {"leftBtn", "/Canvas/Left"},
                                 {"rightBtn", "/Canvas/Right"}}}};
   json wallet = object("Wallet", {rect({-200, -50, 320, 70, "topRight"}),
@@ -84,6 +85,7 @@ json sharkSelectionScene() {
       "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}, menuFocus()},
       {label("Title", {0, -60, 800, 100, "top"}, "SELECT YOUR SHARK", 64, "#ffffff"), ratings,
        label("Price", {160, -125, 300, 70}, "", 44, "#ffd84a"), lock,
+       label("Hint", {160, -275, 500, 50}, "", 30, "#ff9a6b"),
        button("Buy", {160, -210, 260, 90}, "BUY", json::array(), "#f08a1c"),
        button("Next", {-160, 80, 260, 90, "bottomRight"}, "NEXT", {call(shop, "PlayerSelection", "OnNext")}, "#2e9e4f"),
        button("Left", {-110, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
