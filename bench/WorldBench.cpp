@@ -42,8 +42,10 @@ struct SwimmerField {
   BenchEnterCount* counter = nullptr;
   float halfWidth = 0;
   float angle = 0;
+  eng::GameObject* group = nullptr;
 
-  explicit SwimmerField(int swimmers) {
+  // `grouped` puts every swimmer and its waypoints under one group object, as the shipped levels do.
+  SwimmerField(int swimmers, bool grouped) {
     engine.log().setStderr(false);
     engine.addSystem(std::make_unique<eng::Input>(engine.log()));
     engine.addSystem(std::make_unique<eng::PhysicsWorld>());
@@ -61,6 +63,7 @@ struct SwimmerField {
     std::uniform_real_distribution<float> jitter(-2, 2);
     std::uniform_real_distribution<float> speed(2, 4);
     std::uniform_int_distribution<int> start(0, 2);
+    if (grouped) group = &engine.createObject("Swimmers");
     for (int i = 0; i < swimmers; ++i) {
       const Vec3 centre((i % perRow) * kSpacing - halfWidth + jitter(rng), 90 + jitter(rng),
                         (i / perRow) * kSpacing - halfWidth + jitter(rng));
@@ -72,18 +75,23 @@ struct SwimmerField {
   }
 
   void addSwimmer(Vec3 centre, float speed, int startIndex) {
-    eng::GameObject& swimmer = engine.createObject("Swimmer");
+    eng::GameObject& swimmer = place(engine.createObject("Swimmer"));
     auto* trigger = swimmer.addComponent<eng::SphereCollider>();
     trigger->setTrigger(true);
     auto* mover = swimmer.addComponent<WaypointController>();
     for (int k = 0; k < 3; ++k) {
       const float a = k * 2.0944f;
-      eng::GameObject& point = engine.createObject("Waypoint");
+      eng::GameObject& point = place(engine.createObject("Waypoint"));
       point.transform().setPosition(centre + kLoopRadius * Vec3(std::cos(a), 0, std::sin(a)));
       mover->waypoints.emplace_back(&point);
     }
     mover->movementSpeed = speed;
     mover->targetWaypointIndex = startIndex;
+  }
+
+  eng::GameObject& place(eng::GameObject& o) {
+    if (group) o.setParent(group);
+    return o;
   }
 
   // The shark swims a wide circle across the field at 10 units per second.
@@ -96,13 +104,20 @@ struct SwimmerField {
   }
 };
 
+// Arguments: swimmers, and 1 to put them under a group object.
 void BM_WaypointSwimmersFrame(benchmark::State& state) {
-  SwimmerField field(static_cast<int>(state.range(0)));
+  const int swimmers = static_cast<int>(state.range(0));
+  SwimmerField field(swimmers, state.range(1) != 0);
   const long before = field.counter->enters;
   for (auto _ : state) field.frame();
   state.counters["sharkContactsPerFrame"] =
       benchmark::Counter(double(field.counter->enters - before) / double(state.iterations()));
+  state.counters["perSwimmer"] = benchmark::Counter(double(swimmers) * double(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WaypointSwimmersFrame)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaypointSwimmersFrame)
+    ->ArgsProduct({{100, 1000, 5000}, {0, 1}})
+    ->ArgNames({"swimmers", "grouped"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

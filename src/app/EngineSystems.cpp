@@ -23,7 +23,8 @@
 namespace app {
 
 void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends backends) {
-  if (!backends.renderer) backends.renderer = std::make_unique<eng::NullRenderer>();
+  // Nothing looks at a headless run's picture, so its frames skip gathering what they would draw.
+  if (!backends.renderer) backends.renderer = std::make_unique<eng::NullRenderer>(false);
   if (!backends.device) backends.device = std::make_unique<eng::HeadlessDevice>();
   if (!backends.mixer) backends.mixer = std::make_unique<eng::NullMixer>();
   engine.addSystem(std::make_unique<eng::Input>(engine.log()));

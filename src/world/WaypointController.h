@@ -26,6 +26,10 @@ class WaypointController : public eng::Component {
 
  private:
   void beginRoute();
+  void face(eng::Vec3 direction);
   void CheckDistanceToWaypoint(float currentDistance);
   void UpdateTargetWaypoint();
+
+  eng::Vec3 headingDirection_{0};  // unit direction `heading_` looks along; zero before the first frame
+  eng::Quat heading_{eng::kIdentityQuat};
 };

@@ -18,7 +18,7 @@ struct WaypointControllerTest : worldtest::HeadlessWorld {
           list + "], " + moverFields + R"( } } ] }
     ])");
   }
-  WaypointController& mover() { return get<WaypointController>("Mover"); }
+  WaypointController& mover(const std::string& path = "Mover") { return get<WaypointController>(path); }
 };
 
 TEST_F(WaypointControllerTest, OneWaypointHoldsTheMoverOnItAndWrapsAtEveryArrival) {
@@ -87,6 +87,51 @@ TEST_F(WaypointControllerTest, ArrivalWithinMinDistanceAdvancesAndMovesOnInTheSa
     EXPECT_EQ(mover().targetWaypointIndex, 2);
     EXPECT_TRUE(nearVec(position("Mover"), c.expected));  // 12 units a frame still stops on W2
   }
+}
+
+// The mover as it was first written: a slerp toward the look rotation every frame. The mover now keeps its
+// heading per leg and blends toward it; its path must stay the same and its turn within a few degrees.
+struct SlerpMover {
+  std::vector<eng::Vec3> points;
+  int target = 0;
+  eng::Vec3 position{0};
+  eng::Quat rotation{eng::kIdentityQuat};
+
+  void frame(float speed, float rotationSpeed, float dt) {
+    const eng::Vec3 toTarget = points[size_t(target)] - position;
+    if (glm::dot(toTarget, toTarget) > 1e-6f)
+      rotation = eng::slerp(rotation, eng::lookRotation(toTarget), rotationSpeed * dt);
+    if (glm::length(toTarget) <= 0.1f) target = (target + 1) % int(points.size());
+    position = eng::moveTowards(position, points[size_t(target)], speed * dt);
+  }
+};
+
+TEST_F(WaypointControllerTest, FollowsTheSamePathAsTheSlerpFormulaAlongALoopInATurnedGroup) {
+  mount(R"([
+    { "name": "Bay", "position": [40, -3, 12], "rotation": [0, 35, 0], "children": [
+        { "name": "Route", "children": [
+            { "name": "W0" }, { "name": "W1", "position": [6, 0, 0] }, { "name": "W2", "position": [6, 2, 6] },
+            { "name": "W3", "position": [-1, 0, 4] } ] },
+        { "name": "Mover", "components": [
+            { "type": "WaypointController", "fields": { "movementSpeed": 4, "rotationSpeed": 3,
+                "targetWaypointIndex": 1,
+                "waypoints": ["/Bay/Route/W0", "/Bay/Route/W1", "/Bay/Route/W2", "/Bay/Route/W3"] } } ] } ] }
+  ])");
+  SlerpMover reference;
+  for (const char* w : {"Bay/Route/W0", "Bay/Route/W1", "Bay/Route/W2", "Bay/Route/W3"})
+    reference.points.push_back(position(w));
+  reference.target = 1;
+  reference.position = reference.points[1];  // where the first frame puts it
+  reference.rotation = object("Bay/Mover").transform().rotation();
+  float worstTurn = 0;
+  for (int i = 0; i < 600; ++i) {  // three times round
+    frames();
+    reference.frame(4, 3, float(worldtest::kFrame));
+    ASSERT_TRUE(nearVec(position("Bay/Mover"), reference.position, 1e-3f)) << "frame " << i;
+    ASSERT_EQ(mover("Bay/Mover").targetWaypointIndex, reference.target) << "frame " << i;
+    worstTurn = std::max(worstTurn, eng::angle(object("Bay/Mover").transform().rotation(), reference.rotation));
+  }
+  EXPECT_LT(worstTurn, 2.f);
 }
 
 TEST_F(WaypointControllerTest, ReEnablingPutsTheMoverBackOnItsCurrentTarget) {

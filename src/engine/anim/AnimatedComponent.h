@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -21,6 +23,11 @@ class AnimatedComponent : public Component {
   virtual void onEnabled() {}
   // Playback state is lost here: deactivating the object or disabling the component resets it.
   virtual void onDisabled() {}
+
+ private:
+  friend class AnimationSystem;
+  bool inSystem_ = false;
+  uint32_t registration_ = 0;  // grows on every add and remove, so a slot of an earlier add goes stale
 };
 
 }  // namespace eng

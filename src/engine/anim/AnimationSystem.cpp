@@ -7,33 +7,38 @@
 namespace eng {
 
 void AnimationSystem::add(AnimatedComponent& player) {
-  for (const auto& p : players_)
-    if (p.get() == &player) return;
-  players_.emplace_back(&player);
+  if (player.inSystem_) return;
+  player.inSystem_ = true;
+  players_.push_back({&player, ++player.registration_});
 }
 
 void AnimationSystem::remove(AnimatedComponent& player) {
-  for (auto& p : players_)
-    if (p.get() == &player) p = nullptr;
-  if (!advancing_) compact();
+  if (!player.inSystem_) return;
+  player.inSystem_ = false;
+  ++player.registration_;
+  ++stale_;
+}
+
+AnimatedComponent* AnimationSystem::live(const Slot& s) {
+  AnimatedComponent* p = s.player.get();
+  return p && p->registration_ == s.registration ? p : nullptr;
 }
 
 void AnimationSystem::animate(double dt) {
   // Events run game code, which may enable or disable players: those joining now wait for the next frame.
-  advancing_ = true;
   const size_t count = players_.size();
   for (size_t i = 0; i < count; ++i)
-    if (AnimatedComponent* p = players_[i].get()) p->advance(dt);
-  advancing_ = false;
-  compact();
+    if (AnimatedComponent* p = live(players_[i])) p->advance(dt);
+  if (stale_) compact();
 }
 
 size_t AnimationSystem::playerCount() const {
-  return static_cast<size_t>(std::count_if(players_.begin(), players_.end(), [](const auto& p) { return bool(p); }));
+  return static_cast<size_t>(std::count_if(players_.begin(), players_.end(), [](const Slot& s) { return live(s); }));
 }
 
 void AnimationSystem::compact() {
-  std::erase_if(players_, [](const auto& p) { return !p; });
+  std::erase_if(players_, [](const Slot& s) { return !live(s); });
+  stale_ = 0;
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -18,10 +19,17 @@ class AnimationSystem : public EngineSystem {
   size_t playerCount() const;
 
  private:
+  struct Slot {
+    Ref<AnimatedComponent> player;
+    uint32_t registration;
+  };
+  static AnimatedComponent* live(const Slot& s);
   void compact();
 
-  std::vector<Ref<AnimatedComponent>> players_;
-  bool advancing_ = false;
+  // In the order of adding. A removed player's slot stays, stale, until the next compaction, so that
+  // adding and removing cost the same however many players there are.
+  std::vector<Slot> players_;
+  size_t stale_ = 0;
 };
 
 }  // namespace eng

@@ -101,7 +101,7 @@ float Animator::currentNormalizedTime() const { return machine_ ? machine_->norm
 
 void Animator::advance(double dt) {
   StateMachine& m = machine();
-  const auto sweeps = m.step(dt * speed);
+  const auto& sweeps = m.step(dt * speed);
   if (m.current().state < 0) return;
 
   sample(m.current().state, m.current().time, m.currentWeight());

@@ -9,21 +9,32 @@ namespace eng {
 StateMachine::StateMachine(const AnimatorController& controller, bool playable) : controller_(controller) {
   for (const auto& p : controller.parameters) parameters_.push_back(ParameterValue::initialOf(p));
   if (!playable) return;
-  for (const auto& s : controller.states) stateClips_.push_back(s.clip.empty() ? -1 : controller.clips.indexOf(s.clip));
+  for (const auto& s : controller.states) {
+    stateClips_.push_back(s.clip.empty() ? -1 : controller.clips.indexOf(s.clip));
+    speedParams_.push_back(s.speedParameter.empty() ? -1 : controller.parameterIndex(s.speedParameter));
+  }
+  for (bool anyState : {true, false}) {
+    for (const StateTransition& t : controller.transitions) {
+      if (t.fromAnyState() != anyState) continue;
+      Route r{&t, anyState ? -1 : controller.stateIndex(t.from), controller.stateIndex(t.to), {}};
+      for (const auto& c : t.conditions) r.conditionParams.push_back(controller.parameterIndex(c.param));
+      routes_.push_back(std::move(r));
+    }
+  }
   current_.state = controller.defaultStateIndex();
 }
 
-std::vector<StateMachine::Sweep> StateMachine::step(double dt) {
-  std::vector<Sweep> sweeps;
-  if (current_.state < 0) return sweeps;
+const std::vector<StateMachine::Sweep>& StateMachine::step(double dt) {
+  sweeps_.clear();
+  if (current_.state < 0) return sweeps_;
   if (!fading()) tryTransition();
-  advance(current_, dt, sweeps);
+  advance(current_, dt, sweeps_);
   if (fading_.state >= 0) {
-    advance(fading_, dt, sweeps);
+    advance(fading_, dt, sweeps_);
     blendElapsed_ += Time::toTicks(dt);
     if (blendElapsed_ >= blendDuration_) fading_.state = -1;
   }
-  return sweeps;
+  return sweeps_;
 }
 
 float StateMachine::currentWeight() const {
@@ -36,33 +47,31 @@ float StateMachine::normalizedTime(const Playhead& p) const {
 }
 
 bool StateMachine::tryTransition() {
-  // Transitions from any state come first, then the current state's own, each in list order.
-  for (bool anyState : {true, false}) {
-    for (const StateTransition& t : controller_.transitions) {
-      if (t.fromAnyState() != anyState || !allows(t)) continue;
-      fire(t);
-      return true;
-    }
+  for (const Route& r : routes_) {
+    if (!allows(r)) continue;
+    fire(r);
+    return true;
   }
   return false;
 }
 
-bool StateMachine::allows(const StateTransition& t) const {
-  const int to = controller_.stateIndex(t.to);
-  if (t.fromAnyState()) {
-    if (to == current_.state && !t.canTransitionToSelf) return false;
-  } else if (controller_.stateIndex(t.from) != current_.state) {
+bool StateMachine::allows(const Route& r) const {
+  const StateTransition& t = *r.transition;
+  if (r.from < 0) {
+    if (r.to == current_.state && !t.canTransitionToSelf) return false;
+  } else if (r.from != current_.state) {
     return false;
   }
   if (t.hasExitTime() && normalizedTime(current_) < t.exitTime) return false;
-  for (const auto& c : t.conditions)
-    if (!parameters_[static_cast<size_t>(controller_.parameterIndex(c.param))].satisfies(c)) return false;
+  for (size_t i = 0; i < t.conditions.size(); ++i)
+    if (!parameters_[static_cast<size_t>(r.conditionParams[i])].satisfies(t.conditions[i])) return false;
   return true;
 }
 
-void StateMachine::fire(const StateTransition& t) {
-  for (const auto& c : t.conditions) {
-    ParameterValue& p = parameters_[static_cast<size_t>(controller_.parameterIndex(c.param))];
+void StateMachine::fire(const Route& r) {
+  const StateTransition& t = *r.transition;
+  for (int param : r.conditionParams) {
+    ParameterValue& p = parameters_[static_cast<size_t>(param)];
     if (p.type == ParamType::Trigger) p.flag = false;
   }
   if (t.duration > 0 && clipOf(current_.state) >= 0) {
@@ -70,16 +79,14 @@ void StateMachine::fire(const StateTransition& t) {
     blendElapsed_ = 0;
     blendDuration_ = std::max<int64_t>(1, Time::toTicks(t.duration));
   }
-  const int to = controller_.stateIndex(t.to);
   // A state entered at a negative speed plays back from its end.
-  current_ = {to, speedOf(to) < 0 ? lengthOf(to) : 0.0};
+  current_ = {r.to, speedOf(r.to) < 0 ? lengthOf(r.to) : 0.0};
 }
 
 double StateMachine::speedOf(int state) const {
-  const AnimatorState& s = controller_.states[static_cast<size_t>(state)];
-  double speed = s.speed;
-  if (!s.speedParameter.empty())
-    speed *= parameters_[static_cast<size_t>(controller_.parameterIndex(s.speedParameter))].number;
+  double speed = controller_.states[static_cast<size_t>(state)].speed;
+  if (const int param = speedParams_[static_cast<size_t>(state)]; param >= 0)
+    speed *= parameters_[static_cast<size_t>(param)].number;
   return speed;
 }
 

@@ -29,8 +29,8 @@ class StateMachine {
   const std::vector<ParameterValue>& parameters() const { return parameters_; }
 
   // One animation step: at most one transition, evaluated on the values as they are now, then
-  // playback advances by `dt`.
-  std::vector<Sweep> step(double dt);
+  // playback advances by `dt`. The sweeps stay valid until the next step.
+  const std::vector<Sweep>& step(double dt);
 
   const Playhead& current() const { return current_; }
   const Playhead* fading() const { return fading_.state >= 0 ? &fading_ : nullptr; }
@@ -40,9 +40,17 @@ class StateMachine {
   float normalizedTime(const Playhead& p) const;
 
  private:
+  // A transition with its names turned into indices.
+  struct Route {
+    const StateTransition* transition;
+    int from;  // -1: any state
+    int to;
+    std::vector<int> conditionParams;
+  };
+
   bool tryTransition();
-  bool allows(const StateTransition& t) const;
-  void fire(const StateTransition& t);
+  bool allows(const Route& r) const;
+  void fire(const Route& r);
   double speedOf(int state) const;
   double lengthOf(int state) const;
   void advance(Playhead& p, double dt, std::vector<Sweep>& sweeps) const;
@@ -50,6 +58,9 @@ class StateMachine {
   const AnimatorController& controller_;
   std::vector<ParameterValue> parameters_;
   std::vector<int> stateClips_;
+  std::vector<int> speedParams_;  // per state; -1 without a speed parameter
+  std::vector<Route> routes_;     // any-state transitions first, then the others, each in list order
+  std::vector<Sweep> sweeps_;
   Playhead current_;
   Playhead fading_;
   // In clock ticks, so that a 0.1 s blend is over after exactly five 0.02 s frames.

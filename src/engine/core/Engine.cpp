@@ -29,7 +29,7 @@ void Engine::mountTree(GameObject& root, Scene& scene) {
     CoreAccess::object(*c) = &root;
   }
   for (auto& ch : root.children_) {
-    ch->parent_ = &root;
+    if (ch->parent_ != &root) ch->linkParent(&root);
     mountTree(*ch, scene);
   }
 }
@@ -148,7 +148,7 @@ std::unique_ptr<GameObject> Engine::cloneTree(const GameObject& src, RemapTable&
   }
   for (const auto& ch : src.children_) {
     auto cch = cloneTree(*ch, table);
-    cch->parent_ = copy.get();
+    cch->linkParent(copy.get());
     copy->children_.push_back(std::move(cch));
   }
   return copy;
@@ -168,7 +168,7 @@ GameObject& Engine::attachCopy(std::unique_ptr<GameObject> copy, GameObject* par
                                std::optional<std::pair<Vec3, Quat>> pose) {
   GameObject* raw = copy.get();
   if (parent) {
-    raw->parent_ = parent;
+    raw->linkParent(parent);
     parent->children_.push_back(std::move(copy));
     mountTree(*raw, *parent->scene_);
   } else {

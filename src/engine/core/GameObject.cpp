@@ -37,6 +37,12 @@ GameObject* GameObject::findChild(std::string_view path) const {
   return const_cast<GameObject*>(at == this ? nullptr : at);
 }
 
+void GameObject::linkParent(GameObject* parent) {
+  parent_ = parent;
+  transform_.parent_ = parent ? &parent->transform_ : nullptr;
+  transform_.changed();
+}
+
 void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   if (newParent == parent_) return;
   for (GameObject* p = newParent; p; p = p->parent_)
@@ -52,7 +58,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   if (it == from.end()) return;
   auto self = std::move(*it);
   from.erase(it);
-  parent_ = newParent;
+  linkParent(newParent);
   if (newParent) {
     newParent->children_.push_back(std::move(self));
     if (mounted_ && newParent->scene_ != scene_) CoreAccess::mountTree(*engine_, *this, *newParent->scene_);
@@ -73,7 +79,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
 
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   GameObject& c = *child;
-  c.parent_ = this;
+  c.linkParent(this);
   c.scene_ = scene_;
   children_.push_back(std::move(child));
   if (mounted_) {

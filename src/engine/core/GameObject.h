@@ -81,6 +81,8 @@ class GameObject {
 
   template <class T, class Fn>
   void visitTree(bool includeInactive, Fn&& fn) const;
+  // The one way the parent changes, so that the transform follows.
+  void linkParent(GameObject* parent);
 
   Engine* engine_;
   Scene* scene_ = nullptr;

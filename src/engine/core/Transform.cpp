@@ -1,13 +1,9 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace eng {
-
-Transform* Transform::parent() const {
-  GameObject* p = owner_->parent();
-  return p ? &p->transform() : nullptr;
-}
 
 Transform* Transform::child(size_t index) const {
   GameObject* c = owner_->child(index);
@@ -21,41 +17,84 @@ Transform* Transform::find(std::string_view path) const {
   return c ? &c->transform() : nullptr;
 }
 
-Mat4 Transform::localToWorld() const {
-  Mat4 m = localMatrix();
-  for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
-  return m;
+void Transform::changed() {
+  if (stale_) return;
+  stale_ = true;
+  inverseStale_ = true;
+  ++changes_;
+  if (watcher_) watcher_->transformMoved();
+  for (const auto& c : owner_->children()) c->transform().changed();
+}
+
+// A root's world values are its local ones, so it keeps only its matrix, and that only when asked.
+void Transform::refresh() const {
+  if (!stale_) return;
+  stale_ = false;
+  if (!parent_) {
+    matrixStale_ = true;
+    return;
+  }
+  world_ = parent_->worldMatrix() * localMatrix();
+  worldRotation_ = parent_->rotation() * localRotation_;
+  worldScale_ = parent_->lossyScale() * localScale_;
+  matrixStale_ = false;
+}
+
+const Mat4& Transform::worldMatrix() const {
+  refresh();
+  if (matrixStale_) {
+    world_ = localMatrix();
+    matrixStale_ = false;
+  }
+  return world_;
+}
+
+uint32_t Transform::changeCount() const {
+  refresh();
+  return changes_;
+}
+
+Mat4 Transform::localToWorld() const { return worldMatrix(); }
+
+Mat4 Transform::worldToLocal() const {
+  const Mat4& world = worldMatrix();
+  if (inverseStale_) {
+    inverse_ = glm::inverse(world);
+    inverseStale_ = false;
+  }
+  return inverse_;
 }
 
 Vec3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  refresh();
+  return Vec3(world_[3]);
 }
 
 Quat Transform::rotation() const {
-  Quat r = localRotation_;
-  for (Transform* p = parent(); p; p = p->parent()) r = p->localRotation_ * r;
-  return r;
+  if (!parent_) return localRotation_;
+  refresh();
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-  Vec3 s = localScale_;
-  for (Transform* p = parent(); p; p = p->parent()) s *= p->localScale_;
-  return s;
+  if (!parent_) return localScale_;
+  refresh();
+  return worldScale_;
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.f)); }
+Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.f)); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(worldToLocal() * Vec4(world, 1.f)); }
 
 void Transform::setPosition(Vec3 world) {
   Transform* p = parent();
-  localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quat world) {
   Transform* p = parent();
-  localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
 void Transform::setPositionAndRotation(Vec3 pos, Quat rot) {
@@ -70,7 +109,7 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
   Quat q = fromEuler(eulerDegrees);
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * q);
+    setLocalRotation(localRotation_ * q);
   } else {
     setRotation(q * rotation());
   }
@@ -78,7 +117,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
 
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * angleAxis(degrees, axis));
+    setLocalRotation(localRotation_ * angleAxis(degrees, axis));
   } else {
     setRotation(angleAxis(degrees, axis) * rotation());
   }

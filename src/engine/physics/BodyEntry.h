@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct BodyEntry {
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
   bool placed = false;
+  uint32_t changes = 0;  // the transform's change count at the last sync or write-back
   Vec3 position{0};
   Quat rotation{kIdentityQuat};
 

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/physics/ColliderEntry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -21,7 +20,8 @@ void Collider::setCenter(Vec3 c) {
 }
 
 void Collider::changed() {
-  if (link_.entry) link_.entry->settingsDirty = true;
+  if (!link_.entry) return;
+  if (auto* world = engine().system<PhysicsWorld>()) world->colliderChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeQueries.h"
-#include "engine/physics/TriggerPairRule.h"
 
 namespace eng {
 
@@ -17,9 +16,11 @@ namespace {
 constexpr float kMinMass = 1e-7f;
 constexpr float kPoseTolerance = 1e-5f;
 
+// Through the transforms, which a sync reads anyway, rather than the objects.
 size_t ancestryOf(const GameObject& o) {
   size_t h = 0;
-  for (GameObject* p = o.parent(); p; p = p->parent()) h = (h * 1000003u) ^ reinterpret_cast<uintptr_t>(p);
+  for (const Transform* p = o.transform().parent(); p; p = p->parent())
+    h = (h * 1000003u) ^ reinterpret_cast<uintptr_t>(p);
   return h;
 }
 
@@ -82,6 +83,8 @@ void PhysicsScene::addCollider(Collider& c) {
   e->index = colliders_.size();
   c.link_.entry = e.get();
   bySerial_[e->serial] = e.get();
+  watch(*e);
+  queue(*e);
   colliders_.push_back(std::move(e));
 }
 
@@ -92,6 +95,8 @@ void PhysicsScene::removeCollider(Collider& c) {
   broadphase_.remove(*e);
   if (e->solid) dynamics_.removeStatic(*e->solid);
   if (e->shape) retired_.push_back(std::move(e->shape));
+  unwatch(*e);
+  if (e->queued) std::erase(queued_, e);
   bySerial_.erase(e->serial);
   c.link_.entry = nullptr;
   eraseIndexed(colliders_, *e);
@@ -107,7 +112,10 @@ void PhysicsScene::addBody(Rigidbody& b) {
   e->rigid->setSleepingThresholds(0, 0);  // sleeping follows our own rule
   b.live_.entry = e.get();
   for (Collider* c : b.gameObject().getComponentsInChildren<Collider>(true))
-    if (c->link_.entry) c->link_.entry->needsResolve = true;
+    if (c->link_.entry) {
+      c->link_.entry->needsResolve = true;
+      queue(*c->link_.entry);
+    }
   bodies_.push_back(std::move(e));
 }
 
@@ -119,6 +127,7 @@ void PhysicsScene::removeBody(Rigidbody& b) {
     c->body = nullptr;
     c->inCompound = false;
     c->needsResolve = true;
+    queue(*c);
   }
   b.live_.entry = nullptr;
   eraseIndexed(bodies_, *e);
@@ -150,15 +159,53 @@ void PhysicsScene::detachFromBody(ColliderEntry& e) {
   e.body = nullptr;
 }
 
+void PhysicsScene::colliderChanged(Collider& c) {
+  if (ColliderEntry* e = c.link_.entry) {
+    e->settingsDirty = true;
+    queue(*e);
+  }
+}
+
+void PhysicsScene::watch(ColliderEntry& e) {
+  Transform& t = e.object->transform();
+  auto& w = watches_[&t];
+  if (!w) {
+    w = std::make_unique<TransformWatch>();
+    w->transform = &t;
+    w->moved = &moved_;
+    t.setWatcher(w.get());
+  }
+  e.nextInWatch = w->first;
+  w->first = &e;
+  e.watch = w.get();
+}
+
+void PhysicsScene::unwatch(ColliderEntry& e) {
+  TransformWatch* w = e.watch;
+  e.watch = nullptr;
+  for (ColliderEntry** link = &w->first; *link; link = &(*link)->nextInWatch)
+    if (*link == &e) {
+      *link = e.nextInWatch;
+      break;
+    }
+  if (w->first) return;
+  w->transform->setWatcher(nullptr);
+  auto it = watches_.find(w->transform);
+  retiredWatches_.push_back(std::move(it->second));
+  watches_.erase(it);
+}
+
+void PhysicsScene::queue(ColliderEntry& e) {
+  if (e.queued) return;
+  e.queued = true;
+  queued_.push_back(&e);
+}
+
 // ---- sync from transforms and settings ----
 
 void PhysicsScene::sync() {
   for (auto& b : bodies_) syncBody(*b);
-  for (auto& c : colliders_) {
-    if (unchangedRoot(*c)) continue;
-    if (c->needsResolve || ancestryOf(*c->object) != c->ancestry) resolveBody(*c);
-    syncCollider(*c);
-  }
+  syncQueued();
   for (auto& b : bodies_) {
     if (b->structureDirty) {
       rebuildBody(*b);
@@ -167,16 +214,26 @@ void PhysicsScene::sync() {
     }
   }
   retired_.clear();
+  retiredWatches_.clear();
 }
 
-// Most colliders sit on root objects that nothing touched: their local pose is their world pose.
-bool PhysicsScene::unchangedRoot(const ColliderEntry& e) {
-  if (e.needsResolve || e.settingsDirty || !e.placed || e.ancestry != 0) return false;
-  const GameObject& o = *e.object;
-  if (o.parent()) return false;
-  const Transform& t = o.transform();
-  return t.localPosition() == e.objectPosition && t.localRotation() == e.objectRotation &&
-         t.localScale() == e.objectScale;
+void PhysicsScene::syncQueued() {
+  // New and changed colliders reach the backend in registration order, as a pass over all would take them.
+  std::sort(queued_.begin(), queued_.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->index < b->index; });
+  for (ColliderEntry* e : queued_) syncOne(*e);
+  queued_.clear();
+  for (size_t i = 0; i < moved_.size(); ++i) {
+    TransformWatch& w = *moved_[i];
+    w.queued = false;
+    for (ColliderEntry* e = w.first; e; e = e->nextInWatch) syncOne(*e);
+  }
+  moved_.clear();
+}
+
+void PhysicsScene::syncOne(ColliderEntry& e) {
+  e.queued = false;
+  if (e.needsResolve || ancestryOf(*e.object) != e.ancestry) resolveBody(e);
+  syncCollider(e);
 }
 
 void PhysicsScene::syncBody(BodyEntry& b) {
@@ -193,6 +250,9 @@ void PhysicsScene::syncBody(BodyEntry& b) {
     applyConstraints(b);
   }
   const Transform& t = rb.transform();
+  const uint32_t changes = t.changeCount();
+  if (b.placed && changes == b.changes) return;
+  b.changes = changes;
   Vec3 p = t.position();
   Quat q = t.rotation();
   if (b.placed && p == b.position && q == b.rotation) return;
@@ -203,6 +263,7 @@ void PhysicsScene::syncBody(BodyEntry& b) {
 void PhysicsScene::syncCollider(ColliderEntry& e) {
   Collider& c = *e.collider;
   const Transform& t = e.object->transform();
+  t.changeCount();  // a read that refreshes the transform, so that its next move is heard
   Vec3 p = t.position();
   Quat q = t.rotation();
   Vec3 s = t.lossyScale();
@@ -216,17 +277,20 @@ void PhysicsScene::syncCollider(ColliderEntry& e) {
     if (e.shape) retired_.push_back(std::move(e.shape));
     e.shape = makeShape(form);
   }
+  Vec3 displacement(0);
   if (moved) {
     e.placed = true;
     e.objectPosition = p;
     e.objectRotation = q;
     e.objectScale = s;
-    e.world = WorldShape{form, p + q * form.center, q};
+    const Vec3 centre = p + q * form.center;
+    displacement = centre - e.world.position;
+    e.world = WorldShape{form, centre, q};
   }
-  if (!e.proxy || e.proxyTrigger != e.trigger || e.proxyBody != e.body) {
+  if (!e.leaf || e.leafBody != e.body) {
     broadphase_.insert(e);
   } else if (moved) {
-    broadphase_.move(e);
+    broadphase_.move(e, displacement);
   }
   syncStaticSolid(e, shapeReplaced, moved);
   if (!e.body) return;
@@ -427,14 +491,15 @@ void PhysicsScene::writeBack(BodyEntry& b, Vec3 position, Quat rotation) {
   // Keep what the transform reads back, so the next sync does not take float noise for a script's move.
   b.position = t.position();
   b.rotation = t.rotation();
+  b.changes = t.changeCount();
   for (ColliderEntry* c : b.colliders) syncCollider(*c);
 }
 
 void PhysicsScene::collectOverlaps() {
-  broadphase_.updatePairs();
+  broadphase_.optimize();
   overlapping_.clear();
   broadphase_.forEachPair([&](ColliderEntry& a, ColliderEntry& b) {
-    if (raisesTriggerEvents(a, b) && shapesOverlap(a, b)) overlapping_.emplace_back(&a, &b);
+    if (shapesOverlap(a, b)) overlapping_.emplace_back(&a, &b);
   });
   tracker_.update(overlapping_, [this](uint32_t serial) { return findSerial(serial); });
 }
@@ -449,7 +514,8 @@ ColliderEntry* PhysicsScene::findSerial(uint32_t serial) const {
 std::optional<RaycastHit> PhysicsScene::raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers) {
   float length = glm::length(direction);
   if (!(length > 1e-12f) || !(maxDistance > 0) || !finite(origin) || !finite(direction)) return std::nullopt;
-  sync();
+  // A ray meets colliders' shapes, not the backend's bodies: only what moved or changed needs a look.
+  syncQueued();
   Vec3 dir = direction / length;
   auto world = broadphase_.worldBounds();
   if (!world) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerBroadphase.h"
+#include "engine/physics/TransformWatch.h"
 #include "engine/physics/TriggerTracker.h"
 
 namespace eng {
@@ -33,8 +34,11 @@ class PhysicsScene {
   void removeCollider(Collider& c);
   void addBody(Rigidbody& b);
   void removeBody(Rigidbody& b);
+  // The collider's shape or trigger flag changed.
+  void colliderChanged(Collider& c);
 
-  // Brings the backend up to date with the transforms and component settings.
+  // Brings the backend up to date with the transforms and component settings. Only colliders whose
+  // object moved or whose settings changed since the last sync are visited; every body is.
   void sync();
   // Forces and moves, one simulation step, write-back to transforms, then this step's trigger pairs.
   void step(float seconds);
@@ -46,7 +50,11 @@ class PhysicsScene {
  private:
   void resolveBody(ColliderEntry& e);
   void detachFromBody(ColliderEntry& e);
-  static bool unchangedRoot(const ColliderEntry& e);
+  void watch(ColliderEntry& e);
+  void unwatch(ColliderEntry& e);
+  void queue(ColliderEntry& e);
+  void syncQueued();
+  void syncOne(ColliderEntry& e);
   void syncBody(BodyEntry& b);
   void syncCollider(ColliderEntry& e);
   void syncStaticSolid(ColliderEntry& e, bool shapeReplaced, bool moved);
@@ -62,7 +70,7 @@ class PhysicsScene {
   ColliderEntry* findSerial(uint32_t serial) const;
 
   DynamicsWorld dynamics_;
-  TriggerBroadphase broadphase_{dynamics_.dispatcher()};
+  TriggerBroadphase broadphase_;
   TriggerTracker tracker_;
   Vec3 gravity_{0, -9.81f, 0};
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
@@ -70,6 +78,10 @@ class PhysicsScene {
   std::unordered_map<uint32_t, ColliderEntry*> bySerial_;
   std::vector<std::unique_ptr<btConvexShape>> retired_;  // still referenced by a compound until its rebuild
   std::vector<std::pair<ColliderEntry*, ColliderEntry*>> overlapping_;
+  std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches_;
+  std::vector<TransformWatch*> moved_;  // watches whose transform moved since the last sync
+  std::vector<std::unique_ptr<TransformWatch>> retiredWatches_;  // may still sit in moved_
+  std::vector<ColliderEntry*> queued_;  // colliders the next sync visits
   uint32_t nextSerial_ = 0;
 };
 

@@ -18,6 +18,7 @@ void PhysicsWorld::addCollider(Collider& c) { scene_->addCollider(c); }
 void PhysicsWorld::removeCollider(Collider& c) { scene_->removeCollider(c); }
 void PhysicsWorld::addBody(Rigidbody& b) { scene_->addBody(b); }
 void PhysicsWorld::removeBody(Rigidbody& b) { scene_->removeBody(b); }
+void PhysicsWorld::colliderChanged(Collider& c) { scene_->colliderChanged(c); }
 std::vector<WorldShape> PhysicsWorld::bodyShapes(Rigidbody& b) { return scene_->bodyShapes(b); }
 
 void PhysicsWorld::simulate(double step) { scene_->step(static_cast<float>(step)); }

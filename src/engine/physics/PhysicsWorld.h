@@ -40,6 +40,8 @@ class PhysicsWorld : public EngineSystem {
   void removeCollider(Collider& c);
   void addBody(Rigidbody& b);
   void removeBody(Rigidbody& b);
+  // A registered collider's shape or trigger flag changed.
+  void colliderChanged(Collider& c);
   // The enabled colliders of a registered body, as they stand now.
   std::vector<WorldShape> bodyShapes(Rigidbody& b);
 

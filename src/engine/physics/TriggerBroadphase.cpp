@@ -1,83 +1,75 @@
 #include "engine/physics/TriggerBroadphase.h"
 
-#include "engine/physics/TriggerPairRule.h"
-
 namespace eng {
 
 namespace {
 
-// Moving boxes are stretched ahead along their motion, so a steady mover rarely rebuilds its leaf.
-constexpr btScalar kVelocityPrediction = 1;
-
-ColliderEntry& entryOf(const btBroadphaseProxy* proxy) { return *static_cast<ColliderEntry*>(proxy->m_clientObject); }
-
-void boxOf(const ColliderEntry& e, btVector3& min, btVector3& max) {
-  Aabb box = bounds(e.world);
-  min = toBt(box.min);
-  max = toBt(box.max);
-}
+// Moving boxes are padded and stretched ahead along their motion. A swimmer crossing its loop at a few
+// units per second refits its leaf only every dozen steps or so; bodies, which every step's pairing
+// passes over, keep nearly tight boxes.
+struct Padding {
+  btScalar margin;
+  float lookaheadSteps;
+};
+constexpr Padding kLoosePadding{0.5f, 8};
+constexpr Padding kBodyPadding{0.05f, 1};
+// Shapes that only touch count as overlapping, so their boxes must meet too.
+constexpr float kTouch = 1e-4f;
+// Share of each tree's leaves re-sorted each step, in percent (plus one).
+constexpr int kOptimizePercent = 1;
 
 }  // namespace
 
-bool TriggerBroadphase::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  const auto& ea = *static_cast<const ColliderEntry*>(a->m_clientObject);
-  const auto& eb = *static_cast<const ColliderEntry*>(b->m_clientObject);
-  return ea.pairs < kMaxPairsPerCollider && eb.pairs < kMaxPairsPerCollider && raisesTriggerEvents(ea, eb);
+btDbvtVolume TriggerBroadphase::tightBox(const ColliderEntry& e) {
+  Aabb box = bounds(e.world);
+  return btDbvtVolume::FromMM(toBt(box.min - Vec3(kTouch)), toBt(box.max + Vec3(kTouch)));
 }
 
-btBroadphasePair* TriggerBroadphase::PairCounter::addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) {
-  ++entryOf(a).pairs;
-  ++entryOf(b).pairs;
-  return nullptr;
-}
-
-void* TriggerBroadphase::PairCounter::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) {
-  --entryOf(a).pairs;
-  --entryOf(b).pairs;
-  return nullptr;
-}
-
-// The cache drops a proxy's pairs one by one through removeOverlappingPair, which does the counting.
-void TriggerBroadphase::PairCounter::removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) {}
-
-TriggerBroadphase::TriggerBroadphase(btDispatcher& dispatcher) : dispatcher_(dispatcher) {
-  tree_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-  tree_.getOverlappingPairCache()->setInternalGhostPairCallback(&counter_);
-  tree_.setVelocityPrediction(kVelocityPrediction);
-}
-
-TriggerBroadphase::~TriggerBroadphase() = default;
-
+// A new leaf is tight: still colliders never need padding, and one that moves gets it at its first refit.
 void TriggerBroadphase::insert(ColliderEntry& e) {
-  if (e.proxy) remove(e);
-  e.proxyTrigger = e.trigger;
-  e.proxyBody = e.body;
-  btVector3 min, max;
-  boxOf(e, min, max);
-  e.proxy = tree_.createProxy(min, max, e.shape->getShapeType(), &e, 1, -1, &dispatcher_);
-  ++count_;
+  if (e.leaf) remove(e);
+  e.leafBody = e.body;
+  e.box = tightBox(e);
+  e.leafBox = e.box;
+  e.leaf = (e.body ? bodyTree_ : looseTree_).insert(e.box, &e);
 }
 
-void TriggerBroadphase::move(ColliderEntry& e) {
-  btVector3 min, max;
-  boxOf(e, min, max);
-  tree_.setAabb(e.proxy, min, max, &dispatcher_);
+void TriggerBroadphase::move(ColliderEntry& e, Vec3 displacement) {
+  e.box = tightBox(e);
+  if (e.leafBox.Contain(e.box)) return;
+  btDbvtVolume box = e.box;
+  const Padding pad = e.leafBody ? kBodyPadding : kLoosePadding;
+  btDbvt& tree = e.leafBody ? bodyTree_ : looseTree_;
+  tree.update(e.leaf, box, toBt(displacement * pad.lookaheadSteps), pad.margin);
+  e.leafBox = e.leaf->volume;
 }
 
 void TriggerBroadphase::remove(ColliderEntry& e) {
-  if (!e.proxy) return;
-  tree_.destroyProxy(e.proxy, &dispatcher_);
-  e.proxy = nullptr;
-  --count_;
+  if (!e.leaf) return;
+  (e.leafBody ? bodyTree_ : looseTree_).remove(e.leaf);
+  e.leaf = nullptr;
+  e.leafBody = nullptr;
 }
 
-void TriggerBroadphase::updatePairs() { tree_.calculateOverlappingPairs(&dispatcher_); }
+void TriggerBroadphase::optimize() {
+  for (btDbvt* tree : {&bodyTree_, &looseTree_})
+    if (tree->m_root) tree->optimizeIncremental(1 + tree->m_leaves * kOptimizePercent / 100);
+}
 
 std::optional<Aabb> TriggerBroadphase::worldBounds() const {
-  if (count_ == 0) return std::nullopt;
-  btVector3 min, max;
-  tree_.getBroadphaseAabb(min, max);
-  return Aabb{toVec(min), toVec(max)};
+  const btDbvtNode* roots[] = {bodyTree_.m_root, looseTree_.m_root};
+  std::optional<Aabb> all;
+  for (const btDbvtNode* root : roots) {
+    if (!root) continue;
+    Aabb box{toVec(root->volume.Mins()), toVec(root->volume.Maxs())};
+    if (all) {
+      all->min = glm::min(all->min, box.min);
+      all->max = glm::max(all->max, box.max);
+    } else {
+      all = box;
+    }
+  }
+  return all;
 }
 
 }  // namespace eng

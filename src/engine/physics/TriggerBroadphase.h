@@ -1,82 +1,98 @@
 #pragma once
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 
 #include "engine/physics/ColliderEntry.h"
 #include "engine/physics/ShapeQueries.h"
+#include "engine/physics/TriggerPairRule.h"
 
 namespace eng {
 
-// Every registered collider as a box in a dynamic bounding-volume tree. Its pair cache holds the
-// colliders whose boxes overlap, limited to pairs that can raise trigger events; it serves ray casts too.
-// Only moved colliders cost anything per step. A collider takes part in at most kMaxPairsPerCollider
-// pairs, so many colliders piled on one spot cost work in proportion to their number, not its square.
+// Every registered collider as a padded box in one of two bounding-volume trees: colliders of a body in
+// one, all others (still or moved by scripts) in the other. A pair can raise trigger events only when a
+// body takes part, so pairs come from the body tree against the other tree and against itself: colliders
+// without a body never meet each other, and a moving one costs only its own box check. The trees serve
+// ray casts too. A collider takes part in at most kMaxPairsPerCollider pairs per step, so many colliders
+// piled on one spot cost work in proportion to their number, not its square.
 class TriggerBroadphase {
  public:
   static constexpr int kMaxPairsPerCollider = 256;
 
-  explicit TriggerBroadphase(btDispatcher& dispatcher);
-  ~TriggerBroadphase();
+  TriggerBroadphase() = default;
   TriggerBroadphase(const TriggerBroadphase&) = delete;
   TriggerBroadphase& operator=(const TriggerBroadphase&) = delete;
 
-  // (Re)inserts the collider; pairs are filtered by its current trigger flag and body.
+  // (Re)inserts the collider into the tree its current body puts it in.
   void insert(ColliderEntry& e);
-  void move(ColliderEntry& e);
+  // The collider's shape moved by `displacement` since the last call.
+  void move(ColliderEntry& e, Vec3 displacement);
   void remove(ColliderEntry& e);
-  // Finishes the tree's per-step work and drops pairs whose boxes no longer overlap.
-  void updatePairs();
+  // Keeps the trees balanced as leaves move; once per step.
+  void optimize();
 
+  // Calls `fn(a, b)` once for each pair of colliders whose boxes overlap and that can raise trigger
+  // events, up to the cap per collider.
   template <class Fn>
-  void forEachPair(Fn&& fn) {
-    btBroadphasePairArray& pairs = tree_.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i)
-      fn(*static_cast<ColliderEntry*>(pairs[i].m_pProxy0->m_clientObject),
-         *static_cast<ColliderEntry*>(pairs[i].m_pProxy1->m_clientObject));
-  }
+  void forEachPair(Fn&& fn);
 
   // Calls `visit(entry)` for each collider whose box the segment from `origin` along the unit
   // `direction` over `length` crosses.
   template <class Fn>
-  void raycast(Vec3 origin, Vec3 direction, float length, Fn&& visit) {
-    struct Visitor : btBroadphaseRayCallback {
-      Fn* fn;
-      bool process(const btBroadphaseProxy* proxy) override {
-        (*fn)(*static_cast<ColliderEntry*>(proxy->m_clientObject));
-        return true;
-      }
-    } visitor;
-    visitor.fn = &visit;
-    btVector3 dir = toBt(direction);
-    for (int i = 0; i < 3; ++i) {
-      visitor.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-      visitor.m_signs[i] = visitor.m_rayDirectionInverse[i] < 0;
-    }
-    visitor.m_lambda_max = length;
-    tree_.rayTest(toBt(origin), toBt(origin + direction * length), visitor);
-  }
+  void raycast(Vec3 origin, Vec3 direction, float length, Fn&& visit) const;
 
   // The box around every collider; none when there are no colliders.
   std::optional<Aabb> worldBounds() const;
 
  private:
-  struct PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-  };
-  // Told by the pair cache of every pair it adds or drops; keeps each collider's count.
-  struct PairCounter : btOverlappingPairCallback {
-    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
-    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* dispatcher) override;
-    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
-  };
+  static ColliderEntry& entryOf(const btDbvtNode* leaf) { return *static_cast<ColliderEntry*>(leaf->data); }
+  static btDbvtVolume tightBox(const ColliderEntry& e);
 
-  btDispatcher& dispatcher_;
-  PairFilter filter_;
-  PairCounter counter_;
-  btDbvtBroadphase tree_;
-  int count_ = 0;
+  btDbvt bodyTree_;
+  btDbvt looseTree_;
+  uint32_t step_ = 0;
 };
+
+template <class Fn>
+void TriggerBroadphase::forEachPair(Fn&& fn) {
+  struct Pairs : btDbvt::ICollide {
+    Fn* fn;
+    uint32_t step;
+    bool admits(ColliderEntry& e) const {
+      if (e.pairStep != step) {
+        e.pairStep = step;
+        e.pairs = 0;
+      }
+      return e.pairs < kMaxPairsPerCollider;
+    }
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+      ColliderEntry& ea = entryOf(a);
+      ColliderEntry& eb = entryOf(b);
+      if (!Intersect(ea.box, eb.box) || !raisesTriggerEvents(ea, eb) || !admits(ea) || !admits(eb)) return;
+      ++ea.pairs;
+      ++eb.pairs;
+      (*fn)(ea, eb);
+    }
+  } pairs;
+  pairs.fn = &fn;
+  pairs.step = ++step_;
+  // A tree against itself reports each pair of its leaves once.
+  bodyTree_.collideTTpersistentStack(bodyTree_.m_root, looseTree_.m_root, pairs);
+  bodyTree_.collideTTpersistentStack(bodyTree_.m_root, bodyTree_.m_root, pairs);
+}
+
+template <class Fn>
+void TriggerBroadphase::raycast(Vec3 origin, Vec3 direction, float length, Fn&& visit) const {
+  struct Visitor : btDbvt::ICollide {
+    Fn* fn;
+    void Process(const btDbvtNode* leaf) override { (*fn)(entryOf(leaf)); }
+  } visitor;
+  visitor.fn = &visit;
+  const btVector3 from = toBt(origin);
+  const btVector3 to = toBt(origin + direction * length);
+  btDbvt::rayTest(bodyTree_.m_root, from, to, visitor);
+  btDbvt::rayTest(looseTree_.m_root, from, to, visitor);
+}
 
 }  // namespace eng

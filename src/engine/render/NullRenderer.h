@@ -27,13 +27,17 @@ struct QuadDraw {
 
 using RenderCommand = std::variant<CameraPass, QuadDraw>;
 
-// Draws nothing and keeps what the last frame would have drawn, in order.
+// Draws nothing and keeps what the last frame would have drawn, in order. Made with `countsScene`
+// false (a headless run that nobody inspects) its camera passes count nothing, and the scene is not
+// gathered for them.
 class NullRenderer final : public Renderer {
  public:
+  explicit NullRenderer(bool countsScene = true) : countsScene_(countsScene) {}
   void beginFrame(Vec2 screenSize) override;
   void renderCamera(const Camera& camera, const RenderScene& scene) override;
   void drawScreenQuad(const Camera& camera, const ScreenQuad& quad) override;
   void endFrame() override { ++frames_; }
+  bool drawsScene() const override { return countsScene_; }
 
   const std::vector<RenderCommand>& lastFrame() const { return commands_; }
   std::int64_t framesRendered() const { return frames_; }
@@ -41,6 +45,7 @@ class NullRenderer final : public Renderer {
  private:
   std::vector<RenderCommand> commands_;
   std::int64_t frames_ = 0;
+  bool countsScene_;
 };
 
 }  // namespace eng

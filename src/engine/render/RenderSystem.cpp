@@ -50,7 +50,7 @@ RenderScene RenderSystem::gatherScene() const {
 
 void RenderSystem::render() {
   renderer_->beginFrame(screen_);
-  RenderScene scene = gatherScene();
+  const RenderScene scene = renderer_->drawsScene() ? gatherScene() : RenderScene{};
   std::vector<Ref<Camera>> order;
   for (Camera* c : renderOrder()) order.emplace_back(c);
   for (const auto& ref : order) {

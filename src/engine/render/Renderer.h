@@ -17,6 +17,8 @@ class Renderer {
   virtual void renderCamera(const Camera& camera, const RenderScene& scene) = 0;
   virtual void drawScreenQuad(const Camera& camera, const ScreenQuad& quad) = 0;
   virtual void endFrame() = 0;
+  // False when the cameras' passes ignore the scene, so the render system need not gather it.
+  virtual bool drawsScene() const { return true; }
 };
 
 }  // namespace eng

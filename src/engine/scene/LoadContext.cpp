@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"  // before SceneManager.h, which needs Scene complete
 #include "engine/core/SceneManager.h"
 #include "engine/scene/JsonValues.h"
+#include "engine/scene/ObjectIndex.h"
 #include "engine/scene/PathStep.h"
 #include "engine/scene/ScenePath.h"
 
@@ -58,8 +59,9 @@ void LoadContext::component(const nlohmann::json& ref, const std::string& wanted
 }
 
 void LoadContext::resolveReferences(const std::vector<GameObject*>& roots) {
+  ObjectIndex index(roots);
   for (const auto& ref : pending_) {
-    GameObject* target = findInRoots(roots, *splitScenePath(ref.path));
+    GameObject* target = index.find(*splitScenePath(ref.path));
     if (!target) failAt(ref.where, "no object at " + quoteText(ref.path));
     if (std::string why = ref.bind(*target); !why.empty()) failAt(ref.where, quoteText(ref.path) + ": " + why);
   }

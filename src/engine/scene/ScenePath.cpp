@@ -38,11 +38,4 @@ GameObject* followPath(GameObject& start, const std::vector<std::string_view>& n
   return at;
 }
 
-GameObject* findInRoots(const std::vector<GameObject*>& roots, const std::vector<std::string_view>& names) {
-  if (names.empty()) return nullptr;
-  for (GameObject* root : roots)
-    if (root->name() == names.front()) return followPath(*root, names, 1);
-  return nullptr;
-}
-
 }  // namespace eng

@@ -17,7 +17,5 @@ std::optional<std::vector<std::string_view>> splitScenePath(std::string_view pat
 
 // Follows names down from `start`, taking the first child of each name (siblings may share a name).
 GameObject* followPath(GameObject& start, const std::vector<std::string_view>& names, size_t from = 0);
-// The first name picks a root, the rest follow its children.
-GameObject* findInRoots(const std::vector<GameObject*>& roots, const std::vector<std::string_view>& names);
 
 }  // namespace eng

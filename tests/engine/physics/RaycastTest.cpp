@@ -65,6 +65,20 @@ TEST_F(RaycastTest, SeesATransformMovedSinceTheLastStep) {
   EXPECT_NEAR(hit->distance, 1.5f, 1e-5);
 }
 
+TEST_F(RaycastTest, SeesAColliderCarriedByAMovedParentAndAShapeChangedSinceTheLastStep) {
+  GameObject& raft = object("Raft", Vec3(0, 5, 0));
+  SphereCollider& buoy = sphere(child(raft, "Buoy", Vec3(0, 0, 2)), 0.5f);
+  step();
+  raft.transform().setPosition(Vec3(0, 0, 0));  // the buoy now sits at z 2, before the box
+  auto hit = world.raycast(Vec3(0), Vec3(0, 0, 1));
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 1.5f, 1e-5);
+  buoy.setRadius(1);
+  hit = world.raycast(Vec3(0), Vec3(0, 0, 1));
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 1, 1e-5);
+}
+
 TEST_F(RaycastTest, HitOnABodysChildColliderReportsTheBody) {
   GameObject& boat = object("Boat", Vec3(0, 0, 2));
   Rigidbody& rb = body(boat, Body::Kinematic);

@@ -209,6 +209,34 @@ TEST_F(PhysicsTest, ChildColliderFollowsItsFallingBodyIntoATrigger) {
   EXPECT_NEAR(sensor.transform().position().y, crate.transform().position().y - 1, 1e-4);
 }
 
+// Swimmers carry their triggers without a body: they move by their transforms (or their group's) and
+// are met only by bodies, however far a single step takes them.
+TEST_F(PhysicsTest, TriggersMovedWithoutABodyMeetBodiesButNeverEachOther) {
+  GameObject& shark = object("Shark", Vec3(0, 0, 0));
+  body(shark, Body::Kinematic);
+  sphere(shark, 0.5f);
+  listen(shark);
+  GameObject& school = object("School", Vec3(100, 0, 0));
+  GameObject& fish = child(school, "Fish", Vec3(0, 0, 3));
+  sphere(fish, 0.5f, true);
+  GameObject& diver = object("Diver", Vec3(-50, 0, 3));
+  sphere(diver, 0.5f, true);
+  step();
+  ASSERT_TRUE(takeEvents().empty());
+
+  school.transform().setPosition(Vec3(0, 0, -3));  // carries the fish onto the shark in one jump
+  step();
+  EXPECT_EQ(takeEvents(), (Events{"Shark enter Fish"}));
+  diver.transform().setPosition(Vec3(0.2f, 0, 0));  // onto the fish and the shark
+  step();
+  EXPECT_EQ(takeEvents(), (Events{"Shark enter Diver"}));
+  for (int i = 0; i < 30; ++i) {  // the school swims slowly away, leaving its padded box on the way
+    school.transform().translate(Vec3(0.1f, 0, 0));
+    step();
+  }
+  EXPECT_EQ(takeEvents(), (Events{"Shark exit Fish"}));
+}
+
 struct ShapePairCase {
   const char* name;
   std::function<void(PhysicsTest&, GameObject&)> shapeA;  // A is a kinematic trigger at the origin

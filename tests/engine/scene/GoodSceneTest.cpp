@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "LoaderFixture.h"
 
 using namespace eng;
@@ -120,6 +123,53 @@ TEST_F(GoodScene, BracketsInsideStringsDoNotCountAsNesting) {
   auto scene = load("scenes/brackets_in_text.json");
   const std::string& label = scene->roots()[0]->getComponent<TestMover>()->label;
   EXPECT_EQ(label, "say \"" + std::string(70, '[') + " {");
+}
+
+}  // namespace
+
+namespace {
+
+using nlohmann::json;
+
+// Twelve roots, two of them "Crowd"; the first crowd holds forty swimmers, two of them "Twin", each with
+// a "Hat"; the last root is a mover whose friends are `paths`.
+std::string writeCrowdScene(const json& paths) {
+  json swimmers = json::array();
+  for (int i = 0; i < 40; ++i)
+    swimmers.push_back({{"name", i == 7 || i == 30 ? "Twin" : "Swimmer" + std::to_string(i)},
+                        {"children", {{{"name", "Hat"}}}}});
+  json roots = json::array();
+  for (int i = 0; i < 12; ++i) {
+    json root = {{"name", i == 2 || i == 9 ? "Crowd" : "Root" + std::to_string(i)}};
+    if (i == 2) root["children"] = swimmers;
+    if (i == 9) root["children"] = {{{"name", "Twin"}}};
+    roots.push_back(root);
+  }
+  roots.push_back({{"name", "Mover"}, {"components", {{{"type", "TestMover"}, {"fields", {{"friends", paths}}}}}}});
+  const std::string file = ::testing::TempDir() + "crowd.json";
+  std::ofstream(file) << json{{"objects", roots}}.dump();
+  return file;
+}
+
+// Past a handful of siblings, paths are followed through a table by name; it must still pick the first
+// object of each name, as a scan in scene order does.
+TEST_F(GoodScene, PathsThroughCrowdsOfSiblingsFindTheFirstObjectOfEachName) {
+  auto scene = load(writeCrowdScene({"/Crowd/Twin", "/Crowd/Swimmer31/Hat", "/Root11", "/Crowd"}));
+  const auto& roots = scene->roots();
+  GameObject& crowd = *roots[2];
+  const auto& friends = roots.back()->getComponent<TestMover>()->friends;
+  ASSERT_EQ(friends.size(), 4u);
+  EXPECT_EQ(friends[0].get(), crowd.child(7));
+  EXPECT_EQ(friends[1].get(), crowd.child(31)->child(0));
+  EXPECT_EQ(friends[2].get(), roots[11].get());
+  EXPECT_EQ(friends[3].get(), &crowd);
+
+  try {
+    load(writeCrowdScene({"/Crowd/Swimmer40"}));
+    ADD_FAILURE() << "a path to no object loaded";
+  } catch (const SceneLoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("no object at \"/Crowd/Swimmer40\""), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace
