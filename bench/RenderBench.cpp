@@ -315,7 +315,8 @@ void runScene(benchmark::State& state, const char* name, Vec3 cameraAt, Vec3 loo
       engine.frame(1.0 / 60);
       if (f == kFrames - 1)
         if (const char* dir = std::getenv("RENDER_BENCH_SHOTS"))
-          eng::writeScreenshot(std::string(dir) + "/" + name + ".png", 1280, 720, error);
+          if (!eng::writeScreenshot(std::string(dir) + "/" + name + ".png", 1280, 720, error))
+            state.SkipWithError(error.c_str());
       loop->window().swap();
       glFinish();  // software GL finishes its work here; count all of it
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());

@@ -1,6 +1,7 @@
 #include "ads/AdsCounter.h"
 
 #include "engine/store/Prefs.h"
+#include "state/SelectedMode.h"
 
 void AdsCounter::started() {
   eng::GameObject* first = gameObject().child(0);
@@ -8,10 +9,10 @@ void AdsCounter::started() {
   if (first) first->setActive(false);
   if (second) second->setActive(false);
   if (auto* prefs = engine().system<eng::Prefs>()) {
-    if (prefs->getInt("huntingMode", 0) == 1) {
-      levelNumber = prefs->getInt("hLevelSelection", 1);
-    } else if (prefs->getInt("funMode", 0) == 1) {
-      levelNumber = prefs->getInt("fLevelSelection", 1);
+    if (selectedMode(*prefs) == SelectedMode::Hunting) {
+      levelNumber = saved::read(*prefs, saved::kHuntingLevel);
+    } else if (selectedMode(*prefs) == SelectedMode::Fun) {
+      levelNumber = saved::read(*prefs, saved::kFunLevel);
     }
   }
   eng::GameObject* shown = levelNumber % 2 != 0 ? first : second;

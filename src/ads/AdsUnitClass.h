@@ -36,5 +36,5 @@ class AdsUnitClass {
   // rewarded interstitial) and the three top-banner test identifiers are one and the same. All or
   // nothing: on a problem the members keep their values and `error` reads
   // "<file>: <JSON pointer>: <reason>".
-  static bool load(const std::filesystem::path& file, std::string& error);
+  [[nodiscard]] static bool load(const std::filesystem::path& file, std::string& error);
 };

@@ -23,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Prefs.h"
+#include "state/SelectedMode.h"
 
 #ifndef SHARK_VERSION
 #define SHARK_VERSION "dev"
@@ -209,11 +210,13 @@ bool Game::setUpAds() {
 
 void Game::writeModeKeys() {
   if (!options_.mode) return;
-  const std::string& mode = *options_.mode;
-  prefs_->setInt("huntingMode", mode == "hunting");
-  prefs_->setInt("funMode", mode == "fun");
-  prefs_->setInt("freeMode", mode == "free");
-  if (options_.level) prefs_->setInt(mode == "hunting" ? "hLevelSelection" : "fLevelSelection", *options_.level);
+  const std::string& name = *options_.mode;
+  const SelectedMode mode = name == "hunting" ? SelectedMode::Hunting
+                            : name == "fun"   ? SelectedMode::Fun
+                            : name == "free"  ? SelectedMode::Free
+                                              : SelectedMode::None;
+  selectMode(*prefs_, mode);
+  if (options_.level) saved::write(*prefs_, levelSelectionKey(mode), *options_.level);
 }
 
 void Game::writeQuality() {

@@ -5,8 +5,8 @@
 namespace app {
 
 eng::Quality savedQuality(const eng::Prefs* prefs) {
-  if (!prefs) return eng::Quality::Medium;
-  return eng::parseQuality(prefs->getString(kQualityKey, "medium")).value_or(eng::Quality::Medium);
+  if (!prefs) return eng::Quality::Low;
+  return eng::parseQuality(prefs->getString(kQualityKey, "low")).value_or(eng::Quality::Low);
 }
 
 void saveQuality(eng::Prefs& prefs, eng::Quality quality) { prefs.setString(kQualityKey, eng::qualityName(quality)); }

@@ -8,7 +8,8 @@ class Prefs;
 namespace app {
 
 // The graphics quality is saved under "GraphicsQuality" as "low", "medium" or "high"; a missing or
-// unknown value reads as medium, the level that keeps a frame within budget on software GL.
+// unknown value reads as low: on software GL that is the only level that costs no more than the plain
+// look did (medium and high add shadows, caustics, shafts and clouds).
 inline constexpr const char* kQualityKey = "GraphicsQuality";
 eng::Quality savedQuality(const eng::Prefs* prefs);
 void saveQuality(eng::Prefs& prefs, eng::Quality quality);

@@ -20,7 +20,7 @@ struct RunSummary {
 };
 
 // The --report file: what ran and how fast. Returns false (and says why) when it cannot be written.
-bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary& run, std::string& error);
+[[nodiscard]] bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary& run, std::string& error);
 
 // Every stored key as {"key": {"type": ..., "value": ...}}.
 std::string prefsAsJson(const eng::Store& store);

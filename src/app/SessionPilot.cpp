@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "mission/GamePlayController.h"
 #include "state/CashCalculate.h"
+#include "state/SavedKeys.h"
 
 namespace app {
 
@@ -296,7 +297,7 @@ int SessionPilot::cash() const { return CashCalculate::GetCash(engine_); }
 
 int SessionPilot::sharkNumber() const {
   const auto* prefs = engine_.system<eng::Prefs>();
-  return prefs ? prefs->getInt("SharkNumber", 1) : 1;
+  return prefs ? saved::read(*prefs, saved::kSharkNumber) : 1;
 }
 
 int SessionPilot::levelNumber() const {

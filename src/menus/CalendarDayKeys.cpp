@@ -3,11 +3,11 @@
 #include "engine/store/Prefs.h"
 
 bool CalendarDayKeys::isLaterDay(const eng::Prefs& prefs, const eng::Date& today) const {
-  if (prefs.has(epochDayKey)) return today.daysSinceEpoch() > prefs.getInt(epochDayKey);
-  return today.day != prefs.getInt(dayOfMonthKey, 0);
+  if (saved::has(prefs, epochDayKey)) return today.daysSinceEpoch() > saved::read(prefs, epochDayKey, 0);
+  return today.day != saved::read(prefs, dayOfMonthKey, 0);
 }
 
 void CalendarDayKeys::store(eng::Prefs& prefs, const eng::Date& today) const {
-  prefs.setInt(dayOfMonthKey, today.day);
-  prefs.setInt(epochDayKey, static_cast<int>(today.daysSinceEpoch()));
+  saved::write(prefs, dayOfMonthKey, today.day);
+  saved::write(prefs, epochDayKey, static_cast<int>(today.daysSinceEpoch()));
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/LocalDate.h"
+#include "state/SavedKeys.h"
 
 namespace eng {
 class Prefs;
@@ -11,8 +12,8 @@ class Prefs;
 // rely on, and the whole date as a day number since 1970-01-01, so that "a later day" holds across
 // month and year ends (a claim on the 31st is followed by a new day on the 1st).
 struct CalendarDayKeys {
-  std::string dayOfMonthKey;
-  std::string epochDayKey;
+  IntKey dayOfMonthKey;
+  IntKey epochDayKey;
 
   // Whether `today` comes after the stored day. A save from before the whole-date key knows only the
   // day of the month: any other day of the month counts as later, the same one as not.

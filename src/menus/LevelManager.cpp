@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuSounds.h"
+#include "state/SelectedMode.h"
 
 namespace {
 constexpr float kLoadingMusicVolume = 0.1f;
@@ -36,13 +37,13 @@ int LevelManager::readUnlockedCount() {
   const eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return 0;
   const int buttons = static_cast<int>(level.size());
-  if (prefs->getInt("huntingMode") == 1) {
-    const int count = std::clamp(prefs->getInt("hLevelComplete", 1), 1, std::max(buttons, 1));
+  if (selectedMode(*prefs) == SelectedMode::Hunting) {
+    const int count = std::clamp(saved::read(*prefs, saved::kHuntingUnlocked), 1, std::max(buttons, 1));
     log().line("Hunting Level Completed===" + std::to_string(count));
     return count;
   }
-  if (prefs->getInt("funMode") == 1) {
-    const int count = std::clamp(prefs->getInt("fLevelComplete", 1), 1, std::max(buttons, 1));
+  if (selectedMode(*prefs) == SelectedMode::Fun) {
+    const int count = std::clamp(saved::read(*prefs, saved::kFunUnlocked), 1, std::max(buttons, 1));
     log().line("Fun Level Completed===" + std::to_string(count));
     return count;
   }
@@ -89,10 +90,10 @@ void LevelManager::OnClickLevel(int val) {
   temVal = val;
   menuSound::button();
   if (eng::Prefs* prefs = engine().system<eng::Prefs>()) {
-    if (prefs->getInt("huntingMode") == 1) {
-      prefs->setInt("hLevelSelection", val);
-    } else if (prefs->getInt("funMode") == 1) {
-      prefs->setInt("fLevelSelection", val);
+    if (selectedMode(*prefs) == SelectedMode::Hunting) {
+      saved::write(*prefs, saved::kHuntingLevel, val);
+    } else if (selectedMode(*prefs) == SelectedMode::Fun) {
+      saved::write(*prefs, saved::kFunLevel, val);
     }
   }
   menu::setShown(replaceImage, static_cast<size_t>(val - 1), true);

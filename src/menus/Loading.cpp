@@ -1,6 +1,6 @@
 #include "menus/Loading.h"
 
-#include "menus/SelectedMode.h"
+#include "menus/SelectedScene.h"
 
 void Loading::describe(eng::TypeBuilder<Loading>& b) {
   b.field("sceneName", &Loading::sceneName)

@@ -4,7 +4,7 @@
 
 #include "ads/_AdsManager.h"
 #include "menus/RoundHalfEven.h"
-#include "menus/SelectedMode.h"
+#include "menus/SelectedScene.h"
 
 void LoadingScreen1::describe(eng::TypeBuilder<LoadingScreen1>& b) {
   b.field("fillImage", &LoadingScreen1::fillImage)

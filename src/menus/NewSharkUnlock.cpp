@@ -10,6 +10,7 @@
 #include "menus/MenuSounds.h"
 #include "mission/GamePlayController.h"
 #include "state/Constant.h"
+#include "state/SelectedMode.h"
 
 void NewSharkUnlock::describe(eng::TypeBuilder<NewSharkUnlock>& b) {
   b.field("shark", &NewSharkUnlock::shark)
@@ -27,8 +28,8 @@ void NewSharkUnlock::describe(eng::TypeBuilder<NewSharkUnlock>& b) {
 // ---- lifecycle ----
 
 void NewSharkUnlock::created() {
-  if (eng::Prefs* prefs = engine().system<eng::Prefs>(); prefs && !prefs->has("RewardShark"))
-    prefs->setInt("RewardShark", 1);
+  if (eng::Prefs* prefs = engine().system<eng::Prefs>(); prefs && !saved::has(*prefs, saved::kRewardShark))
+    saved::write(*prefs, saved::kRewardShark, 1);
   if (int index = offerIndex())
     startOffer(index);
   else
@@ -44,12 +45,12 @@ void NewSharkUnlock::destroyed() { unsubscribe(); }
 
 int NewSharkUnlock::offerIndex() const {
   // Fun-mode wins offer no reward shark, whatever hunting level was chosen last.
-  if (readInt("huntingMode", 0) != 1) return 0;
+  if (selectedMode(engine()) != SelectedMode::Hunting) return 0;
   // The level as the mission controller plays it: a stored selection outside the tables plays the
   // nearest level.
-  const int level = std::clamp(readInt("hLevelSelection", 1), 1, Constant::kLevels);
+  const int level = std::clamp(saved::read(engine(), saved::kHuntingLevel), 1, Constant::kLevels);
   if (level % kOfferEveryLevels != 0) return 0;
-  const int index = readInt("RewardShark", 1);
+  const int index = saved::read(engine(), saved::kRewardShark);
   const int lastIndex = std::min(kLastRewardShark - 1, static_cast<int>(shark.size()) - 1);
   return index >= 1 && index <= lastIndex ? index : 0;
 }
@@ -89,13 +90,13 @@ void NewSharkUnlock::OnWatchVideoReward() {
   // One shark per offer: a reward that reaches a settled or closed panel grants nothing.
   if (!offerOpen_) return;
   offerOpen_ = false;
-  const int k = readInt("RewardShark", 1);
+  const int k = saved::read(engine(), saved::kRewardShark);
   log().line("Reward Id===" + std::to_string(k));
   // The shark, its selection and the next offer are one change: a crash between them would grant the
   // same shark again or skip one.
   eng::Prefs::Change change(engine().system<eng::Prefs>());
-  writeInt("SharkId_" + std::to_string(k + 1), 1);
-  writeInt("SharkNumber", k + 1);
+  saved::write(engine(), saved::sharkOwned(k + 1), 1);
+  saved::write(engine(), saved::kSharkNumber, k + 1);
   advanceOffer(k);
   menu::setShown(succesPaanel, true);
 }
@@ -104,7 +105,7 @@ void NewSharkUnlock::OnClickCloseBtn() {
   // After a reward the offer has already moved on; closing then only closes.
   if (offerOpen_) {
     offerOpen_ = false;
-    advanceOffer(readInt("RewardShark", 1));
+    advanceOffer(saved::read(engine(), saved::kRewardShark));
   }
   close();
 }
@@ -113,7 +114,7 @@ void NewSharkUnlock::OkButton() { close(); }
 
 void NewSharkUnlock::advanceOffer(int from) {
   rewardeIndex = from + 1;
-  writeInt("RewardShark", rewardeIndex);
+  saved::write(engine(), saved::kRewardShark, rewardeIndex);
 }
 
 // Hands over to the rate-us step once, and takes the victory banner and this panel off the screen.
@@ -129,14 +130,7 @@ void NewSharkUnlock::close() {
 
 // ---- helpers ----
 
-int NewSharkUnlock::readInt(const char* key, int def) const {
-  const eng::Prefs* prefs = engine().system<eng::Prefs>();
-  return prefs ? prefs->getInt(key, def) : def;
-}
 
-void NewSharkUnlock::writeInt(const std::string& key, int value) {
-  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) prefs->setInt(key, value);
-}
 
 void NewSharkUnlock::subscribeOnce() {
   _AdsManager::_rewardedAdReward.unsubscribe(handler());

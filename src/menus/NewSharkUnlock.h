@@ -48,8 +48,6 @@ class NewSharkUnlock : public eng::Component {
   void showPictures(int index);
   void advanceOffer(int from);
   void close();
-  int readInt(const char* key, int def) const;
-  void writeInt(const std::string& key, int value);
   RewardSubscriber handler() { return RewardSubscriber::of<&NewSharkUnlock::OnWatchVideoReward>(*this); }
   void subscribeOnce();
   void unsubscribe();

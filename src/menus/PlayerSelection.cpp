@@ -8,12 +8,12 @@
 #include "menus/MenuObjects.h"
 #include "menus/MenuSounds.h"
 #include "state/CashCalculate.h"
+#include "state/SavedKeys.h"
 
 namespace {
 
 constexpr float kLoadingMusicVolume = 0.1f;
 
-std::string ownershipKey(int number) { return "SharkId_" + std::to_string(number); }
 
 eng::Button* buttonOf(const eng::Ref<eng::GameObject>& object) {
   eng::GameObject* o = object.get();
@@ -50,7 +50,7 @@ void PlayerSelection::created() {
   if (!prefs) return;
   eng::Prefs::Change firstRun(prefs);
   for (int n = 1; n <= kSharksWithKeys; ++n)
-    if (!prefs->has(ownershipKey(n))) prefs->setInt(ownershipKey(n), n == 1 ? 1 : 0);
+    if (!saved::has(*prefs, saved::sharkOwned(n))) saved::write(*prefs, saved::sharkOwned(n), n == 1 ? 1 : 0);
 }
 
 void PlayerSelection::enabled() {
@@ -66,7 +66,7 @@ void PlayerSelection::started() {
   HideBike();
   const eng::Prefs* prefs = engine().system<eng::Prefs>();
   // A stored number outside the list (an older save, a smaller scene) falls back into it.
-  bIndex = std::clamp(prefs ? prefs->getInt("SharkNumber", 1) : 1, 1, std::max(sharkCount(), 1));
+  bIndex = std::clamp(prefs ? saved::read(*prefs, saved::kSharkNumber) : 1, 1, std::max(sharkCount(), 1));
   menu::setShown(_buyBtn, false);
   OnClickWeaponBtn(bIndex);
 }
@@ -102,7 +102,7 @@ void PlayerSelection::ShowBike(int Num) {
 
 bool PlayerSelection::isOwned(int number) const {
   const eng::Prefs* prefs = engine().system<eng::Prefs>();
-  return prefs && prefs->getInt(ownershipKey(number)) == 1;
+  return prefs && saved::read(*prefs, saved::sharkOwned(number)) == 1;
 }
 
 void PlayerSelection::showAsOwned() {
@@ -118,11 +118,11 @@ void PlayerSelection::OnClickWeaponBtn(int Number) {
   bIndex = Number;
   ShowBike(Number);
   eng::Prefs* prefs = engine().system<eng::Prefs>();
-  const int owned = prefs ? prefs->getInt(ownershipKey(Number)) : 0;
-  log().line(ownershipKey(Number) + "Value===" + std::to_string(owned));
+  const int owned = prefs ? saved::read(*prefs, saved::sharkOwned(Number)) : 0;
+  log().line(saved::sharkOwned(Number).name + "Value===" + std::to_string(owned));
   if (owned == 1) {
     showAsOwned();
-    if (prefs) prefs->setInt("SharkNumber", Number);
+    if (prefs) saved::write(*prefs, saved::kSharkNumber, Number);
   } else {
     menu::setInteractable(_nextBtn, false);
     menu::setShown(_buyBtn, true);
@@ -157,8 +157,8 @@ void PlayerSelection::OnBuyBike() {
     eng::Prefs::Change change(prefs);
     CashCalculate::minusCash(engine(), price);
     if (prefs) {
-      prefs->setInt(ownershipKey(bIndex), 1);
-      prefs->setInt("SharkNumber", bIndex);
+      saved::write(*prefs, saved::sharkOwned(bIndex), 1);
+      saved::write(*prefs, saved::kSharkNumber, bIndex);
     }
   }
   showAsOwned();

@@ -7,6 +7,7 @@
 #include "menus/OutboundLink.h"
 #include "menus/UserPreferences.h"
 #include "mission/GamePlayController.h"
+#include "state/SavedKeys.h"
 
 void RateUsScript::describe(eng::TypeBuilder<RateUsScript>& b) {
   b.field("isAmazonPlatform", &RateUsScript::isAmazonPlatform)
@@ -50,5 +51,5 @@ void RateUsScript::startTally() {
 }
 
 void RateUsScript::storeRated() {
-  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) prefs->setString("RateUs", "yes");
+  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) saved::write(*prefs, saved::kRateUs, "yes");
 }

@@ -19,5 +19,5 @@ class UserPreferences {
   // Reads an object holding exactly the members above, each an https link that the device would open.
   // All or nothing: on a problem the members keep their values and `error` reads
   // "<file>: <JSON pointer>: <reason>".
-  static bool load(const std::filesystem::path& file, std::string& error);
+  [[nodiscard]] static bool load(const std::filesystem::path& file, std::string& error);
 };

@@ -10,10 +10,11 @@
 #include "menus/MenuObjects.h"
 #include "menus/MenuSounds.h"
 #include "menus/UserPreferences.h"
+#include "state/SavedKeys.h"
 
 namespace {
 
-const CalendarDayKeys kAutoOpenDay{"FirstDay", "FirstDayEpochDay"};
+const CalendarDayKeys kAutoOpenDay{saved::kAutoOpenDay, saved::kAutoOpenEpochDay};
 
 constexpr double kLoadDelay = 1.0;
 constexpr double kRewardPanelDelay = 1.0;
@@ -45,19 +46,19 @@ void mmManager::created() {
 void mmManager::chooseFirstPanel(eng::Prefs& prefs) {
   eng::Prefs::Change change(&prefs);
   const eng::Date today = engine().date().today();
-  if (prefs.has("FirstLaunch")) {
-    const int opened = prefs.getInt("DayCal", 0);
+  if (saved::has(prefs, saved::kFirstLaunch)) {
+    const int opened = saved::read(prefs, saved::kAutoOpenCount);
     const bool open = kAutoOpenDay.isLaterDay(prefs, today) && opened < kAutoOpenDays;
     showRewardFirst(open);
     if (open) {
       kAutoOpenDay.store(prefs, today);
-      prefs.setInt("DayCal", opened + 1);
+      saved::write(prefs, saved::kAutoOpenCount, opened + 1);
     }
     return;
   }
-  prefs.setInt("FirstLaunch", 1);
+  saved::write(prefs, saved::kFirstLaunch, 1);
   // A store that already has a day but no launch mark keeps the panels as the scene gives them.
-  if (prefs.has("FirstDay")) return;
+  if (saved::has(prefs, saved::kAutoOpenDay)) return;
   kAutoOpenDay.store(prefs, today);
   showRewardFirst(true);
 }

@@ -3,18 +3,19 @@
 #include "engine/store/Prefs.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuSounds.h"
+#include "state/SelectedMode.h"
 
 namespace {
 
 struct Mode {
   const char* button;
-  const char* key;
+  SelectedMode mode;
   const char* chosenLine;
 };
 constexpr Mode kModes[] = {
-    {"hunting", "huntingMode", "Hunting Mode...."},
-    {"fun", "funMode", "Fun Mode...."},
-    {"free", "freeMode", "Free Mode...."},
+    {"hunting", SelectedMode::Hunting, "Hunting Mode...."},
+    {"fun", SelectedMode::Fun, "Fun Mode...."},
+    {"free", SelectedMode::Free, "Free Mode...."},
 };
 
 // Children 0 to 2 of the panel are what shows while a mode is being chosen.
@@ -36,12 +37,7 @@ void modeSelection::describe(eng::TypeBuilder<modeSelection>& b) {
 void modeSelection::Hide() {
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
-  for (const Mode& m : kModes) prefs->setInt(m.key, 0);
-}
-
-bool modeSelection::modeIs(const char* key) const {
-  const eng::Prefs* prefs = engine().system<eng::Prefs>();
-  return prefs && prefs->getInt(key) == 1;
+  selectMode(*prefs, SelectedMode::None);
 }
 
 void modeSelection::showChoiceParts(bool shown) {
@@ -57,7 +53,7 @@ void modeSelection::enabled() {
 }
 
 void modeSelection::OnStartMode() {
-  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) prefs->setInt("huntingMode", 1);
+  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) selectMode(*prefs, SelectedMode::Hunting);
   log().line("Hunting Mode....");
 }
 
@@ -68,7 +64,7 @@ void modeSelection::_OnModeHandler(eng::GameObject* btn) {
   for (const Mode& m : kModes) {
     if (!btn || btn->name() != m.button) continue;
     if (eng::GameObject* mark = btn->child(0)) mark->setActive(true);
-    if (prefs) prefs->setInt(m.key, 1);
+    if (prefs) selectMode(*prefs, m.mode);
     log().line(m.chosenLine);
     break;
   }
@@ -76,23 +72,25 @@ void modeSelection::_OnModeHandler(eng::GameObject* btn) {
 }
 
 void modeSelection::_OnNext() {
-  if (modeIs("huntingMode") || modeIs("funMode")) {
+  const SelectedMode mode = selectedMode(engine());
+  if (mode == SelectedMode::Hunting || mode == SelectedMode::Fun) {
     showChoiceParts(false);
     callLater("OnPanelShow", 0);
-  } else if (modeIs("freeMode")) {
+  } else if (mode == SelectedMode::Free) {
     gameObject().setActive(false);
     menu::setShown(nextPanel, 2, true);
   }
 }
 
 void modeSelection::OnPanelShow() {
-  if (modeIs("huntingMode")) {
+  const SelectedMode mode = selectedMode(engine());
+  if (mode == SelectedMode::Hunting) {
     menu::setShown(nextPanel, 0, true);
     log().line("Hunting Mode...");
-  } else if (modeIs("funMode")) {
+  } else if (mode == SelectedMode::Fun) {
     menu::setShown(nextPanel, 1, true);
     log().line("Fun Mode...");
-  } else if (modeIs("freeMode")) {
+  } else if (mode == SelectedMode::Free) {
     log().line("Free Mode...");
   }
   gameObject().setActive(false);

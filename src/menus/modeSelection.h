@@ -28,5 +28,4 @@ class modeSelection : public eng::Component {
   void OnStartMode();
   void OnPanelShow();  // called by delay, by name
   void showChoiceParts(bool shown);
-  bool modeIs(const char* key) const;
 };

@@ -9,12 +9,12 @@
 #include "menus/MenuObjects.h"
 #include "menus/mmManager.h"
 #include "state/CashCalculate.h"
+#include "state/SavedKeys.h"
 
 namespace {
 
-const CalendarDayKeys kLastClaimDay{"OldDate", "OldDateEpochDay"};
+const CalendarDayKeys kLastClaimDay{saved::kLastClaimDay, saved::kLastClaimEpochDay};
 
-std::string dayKey(int day) { return "Day_" + std::to_string(day); }
 
 }  // namespace
 
@@ -39,27 +39,27 @@ void myDailyRewardScript::describe(eng::TypeBuilder<myDailyRewardScript>& b) {
 void myDailyRewardScript::created() {
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   eng::Prefs::Change firstRun(prefs);
-  if (prefs && prefs->getInt("StartGame") == 0) {
-    prefs->setInt("StartGame", 1);
+  if (prefs && saved::read(*prefs, saved::kRewardStarted) == 0) {
+    saved::write(*prefs, saved::kRewardStarted, 1);
     kLastClaimDay.store(*prefs, engine().date().today());
   }
   if (eng::Button* claim = claimBtn.get()) claim->setInteractable(false);
   if (!prefs) return;
   for (int n = 1; n <= kDays; ++n)
-    if (!prefs->has(dayKey(n))) prefs->setInt(dayKey(n), n == 1 ? kClaimable : kNotYet);
+    if (!saved::has(*prefs, saved::rewardDay(n))) saved::write(*prefs, saved::rewardDay(n), n == 1 ? kClaimable : kNotYet);
 }
 
 void myDailyRewardScript::started() {
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
   const eng::Date today = engine().date().today();
-  OldDate = prefs->getInt("OldDate");
+  OldDate = saved::read(*prefs, saved::kLastClaimDay);
   CurrentDate = today.day;
-  const int claimed = std::min(prefs->getInt("RewardNumber", 0), kDays);
+  const int claimed = std::min(saved::read(*prefs, saved::kRewardNumber), kDays);
   if (claimed > 0 && kLastClaimDay.isLaterDay(*prefs, today)) {
     eng::Prefs::Change change(prefs);
-    for (int n = 1; n <= claimed; ++n) prefs->setInt(dayKey(n), kClaimed);
-    if (claimed < kDays) prefs->setInt(dayKey(claimed + 1), kClaimable);
+    for (int n = 1; n <= claimed; ++n) saved::write(*prefs, saved::rewardDay(n), kClaimed);
+    if (claimed < kDays) saved::write(*prefs, saved::rewardDay(claimed + 1), kClaimable);
   }
   refresh();
 }
@@ -69,7 +69,7 @@ void myDailyRewardScript::refresh() {
   const eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
   for (int n = 1; n <= kDays; ++n) {
-    const int state = prefs->getInt(dayKey(n));
+    const int state = saved::read(*prefs, saved::rewardDay(n));
     showDay(n, state);
     if (state != kClaimable && state != kClaimed) continue;
     const bool claimable = state == kClaimable;
@@ -96,7 +96,7 @@ void myDailyRewardScript::OnClickClaimBtn() {
   if (!prefs) return;
   number = 0;
   for (int n = 1; n <= kDays; ++n)
-    if (prefs->getInt(dayKey(n)) == kClaimable) number = n;
+    if (saved::read(*prefs, saved::rewardDay(n)) == kClaimable) number = n;
   // Nothing claimable: no empty claim and no second coin run.
   if (number == 0) return;
   credit(number);
@@ -111,8 +111,8 @@ void myDailyRewardScript::credit(int day) {
     // The claim marks and the cash are one change, or a crash between them loses the day's reward.
     eng::Prefs::Change change(prefs);
     kLastClaimDay.store(*prefs, engine().date().today());
-    prefs->setInt(dayKey(day), kClaimed);
-    prefs->setInt("RewardNumber", day);
+    saved::write(*prefs, saved::rewardDay(day), kClaimed);
+    saved::write(*prefs, saved::kRewardNumber, day);
     CashCalculate::AddCash(engine(), kRewards[static_cast<size_t>(day - 1)]);
   }
   refresh();

@@ -8,6 +8,7 @@
 #include "mission/NamedLookup.h"
 #include "state/AudioManager.h"
 #include "state/Constant.h"
+#include "state/SelectedMode.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ void GamePlayController::created() {
 
 void GamePlayController::started() {
   switch (mode()) {
-    case Mode::Hunting: {
-      int level = selectedLevel("hLevelSelection");
+    case SelectedMode::Hunting: {
+      int level = selectedLevel(SelectedMode::Hunting);
       Constant::CurrentLevelNo = tempLevelNo = level;
       Constant::totalHunmanKill = Constant::enemyArr[level - 1];
       Constant::totalBirdsKill = Constant::birdArr[level - 1];
@@ -91,13 +92,14 @@ void GamePlayController::started() {
       setActive(surfaceParticle, GetLevel(Constant::CurrentLevelNo));
       break;
     }
-    case Mode::Fun: {
-      int level = selectedLevel("fLevelSelection");
+    case SelectedMode::Fun: {
+      int level = selectedLevel(SelectedMode::Fun);
       Constant::CurrentLevelNo = tempLevelNo = level;
       Constant::totalRingCount = Constant::ringArr1[level - 1];
       break;
     }
-    case Mode::None:
+    case SelectedMode::Free:
+    case SelectedMode::None:
       break;
   }
   if (tempLevelNo == Constant::kLevels) setActive(_next, false);
@@ -134,7 +136,7 @@ void GamePlayController::OKButton() {
   if (AudioManager* s = sound()) s->buttonSound();
   setActive(objectivePanel, false);
   Constant::isTrailActive = true;
-  if (mode() == Mode::Fun)
+  if (mode() == SelectedMode::Fun)
     ShowMainPanel();
   else
     callFirstNamed(engine(), "LevelController", "OnCallingCutScene");  // the cut scene shows mainPanel at its end
@@ -172,23 +174,12 @@ void GamePlayController::setSourceVolume(size_t source, float volume) const {
     if (eng::AudioSource* target = s->source(source)) target->setVolume(volume);
 }
 
-GamePlayController::Mode GamePlayController::mode() const {
-  if (readInt("huntingMode", 0) == 1) return Mode::Hunting;
-  if (readInt("funMode", 0) == 1) return Mode::Fun;
-  return Mode::None;
-}
+SelectedMode GamePlayController::mode() const { return selectedMode(engine()); }
 
-int GamePlayController::selectedLevel(const std::string& key) const {
+int GamePlayController::selectedLevel(SelectedMode levelMode) const {
   // The tables hold levels 1 to 20; a selection outside them (a store written by hand, a command line's
   // level 0 or 25) plays the nearest level instead of reading past the tables.
-  return std::clamp(readInt(key, 1), 1, Constant::kLevels);
+  return std::clamp(::selectedLevel(engine(), levelMode), 1, Constant::kLevels);
 }
 
-int GamePlayController::readInt(const std::string& key, int def) const {
-  eng::Prefs* prefs = engine().system<eng::Prefs>();
-  return prefs ? prefs->getInt(key, def) : def;
-}
 
-void GamePlayController::writeInt(const std::string& key, int value) {
-  if (eng::Prefs* prefs = engine().system<eng::Prefs>()) prefs->setInt(key, value);
-}

@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
+#include "state/SelectedMode.h"
 
 class AudioManager;
 
@@ -86,7 +87,6 @@ class GamePlayController : public eng::Component {
   void MainMenu();
 
  private:
-  enum class Mode { Hunting, Fun, None };
 
   void ShowMainPanel();
   void updateObjectiveLabels();
@@ -100,10 +100,9 @@ class GamePlayController : public eng::Component {
   AudioManager* sound() const;
   void setSourceVolume(size_t source, float volume) const;
 
-  Mode mode() const;
-  int selectedLevel(const std::string& key) const;
-  int readInt(const std::string& key, int def) const;
-  void writeInt(const std::string& key, int value);
+  SelectedMode mode() const;
+  // The level selected for a level mode, kept within the level tables.
+  int selectedLevel(SelectedMode levelMode) const;
 
   // Set once this level's tally has been started, so that a second completion call cannot credit it again.
   bool tallyStarted_ = false;

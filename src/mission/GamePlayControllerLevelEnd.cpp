@@ -9,6 +9,7 @@
 #include "state/AudioManager.h"
 #include "state/CashCalculate.h"
 #include "state/Constant.h"
+#include "state/SelectedMode.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void GamePlayController::showNewSharkPanel() {
 void GamePlayController::OnRateUsPaneCalling() {
   _AdsManager::ShowNativeAds();
   eng::Prefs* prefs = engine().system<eng::Prefs>();
-  std::string rated = prefs ? prefs->getString("RateUs") : "";
+  std::string rated = prefs ? saved::read(*prefs, saved::kRateUs) : "";
   // A scene without the dialog goes straight on, or the flow would stop here.
   if (rated == "yes" || tempLevelNo % 3 != 0 || !RateDialog)
     OnCompleteFun();
@@ -112,16 +113,16 @@ eng::Sequence GamePlayController::OnComplete() {
 }
 
 void GamePlayController::unlockNextLevel() {
-  Mode m = mode();
-  if (m == Mode::None) return;
-  const std::string selectionKey = m == Mode::Hunting ? "hLevelSelection" : "fLevelSelection";
-  const std::string completeKey = m == Mode::Hunting ? "hLevelComplete" : "fLevelComplete";
-  Slevel = readInt(selectionKey, 0);
-  Clevel = readInt(completeKey, 0);
+  const SelectedMode m = mode();
+  if (m != SelectedMode::Hunting && m != SelectedMode::Fun) return;
+  const IntKey& selectionKey = levelSelectionKey(m);
+  const IntKey& completeKey = levelsUnlockedKey(m);
+  Slevel = saved::read(engine(), selectionKey, 0);
+  Clevel = saved::read(engine(), completeKey, 0);
   if (Clevel == Slevel) {
-    if (Clevel < kMostUnlockedLevels) writeInt(completeKey, ++Clevel);
+    if (Clevel < kMostUnlockedLevels) saved::write(engine(), completeKey, ++Clevel);
   } else {
-    writeInt(selectionKey, Slevel);
+    saved::write(engine(), selectionKey, Slevel);
   }
 }
 
@@ -178,9 +179,10 @@ void GamePlayController::NextLevel() {
   if (AudioManager* s = sound()) s->buttonSound();
   Slevel = tempLevelNo + 1;
   switch (mode()) {
-    case Mode::Hunting: writeInt("hLevelSelection", Slevel); break;
-    case Mode::Fun: writeInt("fLevelSelection", Slevel); break;
-    case Mode::None: break;
+    case SelectedMode::Hunting:
+    case SelectedMode::Fun: saved::write(engine(), levelSelectionKey(mode()), Slevel); break;
+    case SelectedMode::Free:
+    case SelectedMode::None: break;
   }
   setActive(loading, true);
   Constant::isMoveToLevelSelection = true;

@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "mission/BriefingTexts.h"
 #include "state/Constant.h"
+#include "state/SelectedMode.h"
 
 namespace {
 
@@ -29,19 +30,17 @@ void UITextTypeWriter::describe(eng::TypeBuilder<UITextTypeWriter>& b) {
 void UITextTypeWriter::started() {
   const eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
-  const char* key = nullptr;
+  const SelectedMode mode = selectedMode(*prefs);
   const char* operation = nullptr;
-  if (prefs->getInt("huntingMode") == 1) {
-    key = "hLevelSelection";
+  if (mode == SelectedMode::Hunting) {
     operation = "assigCurrentLevelText";
-  } else if (prefs->getInt("funMode") == 1) {
-    key = "fLevelSelection";
+  } else if (mode == SelectedMode::Fun) {
     operation = "assigCurrentLevelText1";
   } else {
     return;
   }
   // The level the mission controller plays: a selection outside the tables plays the nearest level.
-  Constant::CurrentLevelNo = std::clamp(prefs->getInt(key, 1), 1, Constant::kLevels);
+  Constant::CurrentLevelNo = std::clamp(saved::read(*prefs, levelSelectionKey(mode)), 1, Constant::kLevels);
   callLater(operation, kDelayBeforeTyping);
 }
 

@@ -1,6 +1,7 @@
 #include "shark/SetSharkTexture.h"
 
 #include "engine/store/Prefs.h"
+#include "state/SavedKeys.h"
 
 void SetSharkTexture::describe(eng::TypeBuilder<SetSharkTexture>& b) {
   b.field("myMat", &SetSharkTexture::myMat)
@@ -11,7 +12,7 @@ void SetSharkTexture::describe(eng::TypeBuilder<SetSharkTexture>& b) {
 
 void SetSharkTexture::started() {
   const eng::Prefs* prefs = engine().system<eng::Prefs>();
-  const int shark = prefs ? prefs->getInt("SharkNumber", 0) : 0;
+  const int shark = prefs ? saved::read(*prefs, saved::kSharkNumber, 0) : 0;
   if (shark < 1 || static_cast<size_t>(shark) > myMat.size()) return;
   const SharkMaterial& material = myMat[shark - 1];
   paint(skinParts, material.skin);

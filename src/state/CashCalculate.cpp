@@ -6,6 +6,7 @@
 
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "state/SavedKeys.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int debitStep(int amount) {
 
 }  // namespace
 
-int CashCalculate::GetCash(const eng::Prefs& prefs) { return prefs.getInt(kCashKey, kStartingCash); }
+int CashCalculate::GetCash(const eng::Prefs& prefs) { return saved::read(prefs, saved::kCash); }
 
 int CashCalculate::GetCash(const eng::Engine& engine) {
   const eng::Prefs* prefs = engine.system<eng::Prefs>();
@@ -39,7 +40,7 @@ int CashCalculate::GetCash(const eng::Engine& engine) {
 }
 
 void CashCalculate::SetCash(eng::Prefs& prefs, int amount) {
-  prefs.setInt(kCashKey, amount);
+  saved::write(prefs, saved::kCash, amount);
   ++balanceWrites_;
 }
 

@@ -16,8 +16,7 @@ class Prefs;
 class CashCalculate : public eng::Component {
  public:
   static constexpr const char* kTypeName = "CashCalculate";
-  static constexpr const char* kCashKey = "cash";
-  static constexpr int kStartingCash = 100;
+  static constexpr int kStartingCash = 100;  // the default of saved::kCash
 
   static inline int currentCash = 0;
   static inline int addAmount = 0;

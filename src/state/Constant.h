@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "state/SavedKeys.h"
+
 namespace eng {
 class Engine;
 class GameObject;
@@ -14,11 +16,11 @@ class Constant {
   static constexpr int kLevels = 20;
   using LevelTable = std::array<int, kLevels>;
 
-  static inline const std::string _Cash = "Cash";
-  static inline const std::string _CurrentLevel = "currentLevel";
-  static inline const std::string _LevelCompleted = "completed";
-  static inline const std::string _Weapon4 = "Gun4";
-  static inline const std::string _Weapon5 = "Gun5";
+  static inline const std::string _Cash = saved::kFirstRunCash.name;
+  static inline const std::string _CurrentLevel = saved::kCurrentLevel.name;
+  static inline const std::string _LevelCompleted = saved::kLevelCompleted.name;
+  static inline const std::string _Weapon4 = saved::kWeapon4.name;
+  static inline const std::string _Weapon5 = saved::kWeapon5.name;
 
   static inline int CurrentLevelNo = 1;
   static inline int totalHunmanKill = 0;

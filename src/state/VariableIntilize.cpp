@@ -2,28 +2,30 @@
 
 #include "engine/store/Prefs.h"
 #include "state/Constant.h"
+#include "state/SavedKeys.h"
 
 void VariableIntilize::started() {
   time().setTimeScale(1);
   eng::Prefs* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
   // The first run's keys are saved as one: a crash half way would leave a store that looks set up.
+  // Each key that is missing is created with its first-run value; one that exists keeps its value.
   eng::Prefs::Change firstRun(prefs);
-  auto ensureInt = [&](const std::string& key, int value) {
-    if (!prefs->has(key)) prefs->setInt(key, value);
+  auto ensure = [&](const auto& key, const auto& value) {
+    if (!saved::has(*prefs, key)) saved::write(*prefs, key, value);
   };
-  if (!prefs->has(Constant::_Cash)) prefs->setFloat(Constant::_Cash, 500.0f);
-  ensureInt(Constant::_CurrentLevel, 1);
-  ensureInt(Constant::_LevelCompleted, 1);
-  ensureInt(Constant::_Weapon4, 0);
-  ensureInt(Constant::_Weapon5, 0);
-  if (!prefs->has("RateUs")) prefs->setString("RateUs", "no");
-  ensureInt("tutorial", 0);
-  ensureInt("huntingMode", 0);
-  ensureInt("funMode", 0);
-  ensureInt("freeMode", 0);
-  ensureInt("hLevelSelection", 1);
-  ensureInt("hLevelComplete", 1);
-  ensureInt("fLevelSelection", 0);
-  ensureInt("fLevelComplete", 1);
+  ensure(saved::kFirstRunCash, 500.0f);
+  ensure(saved::kCurrentLevel, 1);
+  ensure(saved::kLevelCompleted, 1);
+  ensure(saved::kWeapon4, 0);
+  ensure(saved::kWeapon5, 0);
+  ensure(saved::kRateUs, std::string("no"));
+  ensure(saved::kTutorial, 0);
+  ensure(saved::kHuntingMode, 0);
+  ensure(saved::kFunMode, 0);
+  ensure(saved::kFreeMode, 0);
+  ensure(saved::kHuntingLevel, 1);
+  ensure(saved::kHuntingUnlocked, 1);
+  ensure(saved::kFunLevel, 0);
+  ensure(saved::kFunUnlocked, 1);
 }

@@ -10,6 +10,7 @@
 #include "shark/SetYPostionScript.h"
 #include "state/AudioManager.h"
 #include "state/Constant.h"
+#include "state/SelectedMode.h"
 #include "world/CreateTimeLine.h"
 
 namespace {
@@ -20,11 +21,6 @@ void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
 
 void setAllActive(const std::vector<eng::Ref<eng::GameObject>>& objects, bool active) {
   for (const auto& o : objects) setActive(o, active);
-}
-
-int readInt(const eng::Engine& engine, const std::string& key, int def) {
-  const eng::Prefs* prefs = engine.system<eng::Prefs>();
-  return prefs ? prefs->getInt(key, def) : def;
 }
 
 }  // namespace
@@ -54,13 +50,14 @@ void LevelController::created() {
   Constant::isTrailActive = false;
   setActive(waterCollider, false);
   switch (mode()) {
-    case Mode::Hunting:
+    case SelectedMode::Hunting:
       apply(Constant::isDeepSeaHunting(selectedLevel()) ? kDeepSea : kHuntingSurface);
       break;
-    case Mode::Fun:
+    case SelectedMode::Fun:
       apply(Constant::isDeepSeaFun(selectedLevel()) ? kDeepSea : kFunSurface);
       break;
-    case Mode::Free:
+    case SelectedMode::Free:
+    case SelectedMode::None:
       break;
   }
 }
@@ -87,13 +84,14 @@ eng::Sequence LevelController::OnEnableBg(bool val) {
 void LevelController::started() {
   OnHideLevels();
   switch (mode()) {
-    case Mode::Hunting:
+    case SelectedMode::Hunting:
       enterLevel(_levelObj1, _PlayerSP1);
       break;
-    case Mode::Fun:
+    case SelectedMode::Fun:
       enterLevel(_levelObj, _PlayerSP);
       break;
-    case Mode::Free:
+    case SelectedMode::Free:
+    case SelectedMode::None:
       break;
   }
   if (auto* markers = engine().system<eng::NavigationMarkers>()) {
@@ -120,13 +118,14 @@ void LevelController::OnHideLevels() {
 void LevelController::OnCallingCutScene() {
   eng::GameObject* group = nullptr;
   switch (mode()) {
-    case Mode::Hunting:
+    case SelectedMode::Hunting:
       group = entry(_levelObj1, tempLevelNo);
       break;
-    case Mode::Fun:
+    case SelectedMode::Fun:
       group = entry(_levelObj, tempLevelNo);
       break;
-    case Mode::Free:
+    case SelectedMode::Free:
+    case SelectedMode::None:
       return;
   }
   CreateTimeLine* intro = group && group->activeInHierarchy() ? group->getComponent<CreateTimeLine>() : nullptr;
@@ -137,16 +136,11 @@ void LevelController::OnCallingCutScene() {
     CreateTimeLine::handOverToHud(engine());
 }
 
-LevelController::Mode LevelController::mode() const {
-  if (readInt(engine(), "huntingMode", 0) == 1) return Mode::Hunting;
-  if (readInt(engine(), "funMode", 0) == 1) return Mode::Fun;
-  return Mode::Free;
-}
+SelectedMode LevelController::mode() const { return selectedMode(engine()); }
 
 int LevelController::selectedLevel() const {
-  const std::string key = mode() == Mode::Hunting ? "hLevelSelection" : "fLevelSelection";
   // The same bounds the mission controller reads its tables with.
-  return std::clamp(readInt(engine(), key, 1), 1, Constant::kLevels);
+  return std::clamp(::selectedLevel(engine(), mode()), 1, Constant::kLevels);
 }
 
 eng::GameObject* LevelController::entry(const std::vector<eng::Ref<eng::GameObject>>& list, int level) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
+#include "state/SelectedMode.h"
 
 // Turns the one gameplay scene into the selected hunting or fun level: copies in the surface or the
 // deep-sea environment, switches the HUD controls, the water collider, music and ambience to match,
@@ -37,7 +38,6 @@ class LevelController : public eng::Component {
   eng::Sequence OnEnableBg(bool val);
 
  private:
-  enum class Mode { Hunting, Fun, Free };
   // What an environment set-up switches on (true), off (false) or leaves as it is (none).
   struct Setup {
     size_t environment;
@@ -53,7 +53,8 @@ class LevelController : public eng::Component {
   void enterLevel(const std::vector<eng::Ref<eng::GameObject>>& groups,
                   const std::vector<eng::Ref<eng::GameObject>>& spawnPoints);
 
-  Mode mode() const;
+  // Without a level mode the scene plays as free mode.
+  SelectedMode mode() const;
   int selectedLevel() const;
   static eng::GameObject* entry(const std::vector<eng::Ref<eng::GameObject>>& list, int level);
 };

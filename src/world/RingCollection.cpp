@@ -3,8 +3,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "state/Constant.h"
+#include "state/SelectedMode.h"
 #include "world/RingCalaculate.h"
-#include "world/SavedMode.h"
 #include "world/WorldFeedback.h"
 
 void RingCollection::describe(eng::TypeBuilder<RingCollection>& b) {
@@ -23,7 +23,7 @@ void RingCollection::triggerEnter(eng::Component& otherCollider) {
   world::hideChildren(self, {0, 1, 2});
   ++Constant::currentRingCount;
   world::spawnEffect(engine(), coinParticle.get(), head.transform().position(), head.transform().rotation());
-  if (world::isHuntingMode(engine()))
+  if (selectedMode(engine()) == SelectedMode::Hunting)
     if (auto* chain = engine().findFirst<RingCalaculate>()) chain->OnNextChildActive();
   engine().destroy(self, 1);
 }

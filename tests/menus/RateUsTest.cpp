@@ -165,7 +165,7 @@ class LinksFileTest : public ::testing::Test {
  protected:
   void TearDown() override {
     std::string error;
-    UserPreferences::load(SHARK_TEST_DIR "/../assets/config/links.json", error);
+    EXPECT_TRUE(UserPreferences::load(SHARK_TEST_DIR "/../assets/config/links.json", error)) << error;
     std::filesystem::remove(file_);
   }
   bool loadText(const std::string& json, std::string& error) {

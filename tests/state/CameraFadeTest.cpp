@@ -42,7 +42,7 @@ TEST_F(CameraFadeTest, AClickFadesFromOpaqueBlackToClearOverValSecondsThenHides)
 }
 
 TEST_F(CameraFadeTest, TheLengthScalesTheFadeAndAPauseHoldsIt) {
-  callOperation(component<CameraFade>("/SecondFader"), "FadeInFadeOut", {});
+  ASSERT_TRUE(callOperation(component<CameraFade>("/SecondFader"), "FadeInFadeOut", {}));
   frames(50);
   EXPECT_NEAR(alpha(), 0.5f, 1e-4f);
   engine_->time().setTimeScale(0);

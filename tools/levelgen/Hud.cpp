@@ -85,16 +85,33 @@ Json completePanel() {
 }
 
 // The mission controller hides the two decorations of the banner (child 0, its child 1) once the
-// victory has shown for a while.
+// victory has shown for a while. The title sits on a gold ribbon; the decorations are two bursts of
+// confetti, scattered the same way every build.
 Json victoryPanel() {
   Json p = panel("VictoryPanel");
   p["components"][1]["fields"]["color"] = "#00000000";
   Json& banner = addChild(p, uiElement("Banner", {"center", 0, 120, 1000, 300}));
-  addChild(banner, label("Title", {"center", 0, 0, 1000, 160}, "Victory!", 96, "center"));
+  // The ribbon goes before the text among the title's components, so it is drawn under it.
+  Json title = label("Title", {"center", 0, 0, 760, 150}, "Victory!", 96, "center");
+  auto& parts = title["components"];
+  parts.insert(parts.begin() + 1, component("Image", {{"color", "#e0a028"}}));
+  addChild(banner, std::move(title));
   Json& decorations = addChild(banner, uiElement("Decorations", {"stretch", 0, 0, 0, 0}));
+  constexpr const char* kConfetti[] = {"#ff5a5a", "#ffd040", "#50d0ff", "#70e070", "#ff80d0", "#ffffff"};
+  unsigned seed = 7;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % unsigned(range));
+  };
   for (const char* side : {"ConfettiLeft", "ConfettiRight"}) {
-    Json& d = addChild(decorations, uiElement(side, {"center", side[8] == 'L' ? -600.0f : 600.0f, 0, 200, 300}));
-    addComponent(d, component("Image", {{"color", "#ffd040"}}));
+    Json& d = addChild(decorations, uiElement(side, {"center", side[8] == 'L' ? -560.0f : 560.0f, 0, 240, 320}));
+    for (int i = 0; i < 18; ++i) {
+      const float size = 8.0f + float(next(9));
+      Json& piece = addChild(d, uiElement("Piece" + std::to_string(i),
+                                          {"center", float(next(220) - 110), float(next(300) - 150), size,
+                                           size * (next(2) ? 1.0f : 1.8f)}));
+      addComponent(piece, component("Image", {{"color", kConfetti[next(6)]}}));
+    }
   }
   return p;
 }

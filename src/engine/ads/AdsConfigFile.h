@@ -17,7 +17,7 @@ struct AdsConfigLimits {
 
 // Reads and parses the file; nothing, with `error` = "<file>: (root): <reason>", when it is missing,
 // too large, nested too deeply or not JSON.
-std::optional<nlohmann::json> readAdsConfigJson(const std::filesystem::path& file, std::string& error);
+[[nodiscard]] std::optional<nlohmann::json> readAdsConfigJson(const std::filesystem::path& file, std::string& error);
 
 // Reads the file and hands its root to `parse`, which reads it through AdsConfigCursor. Nothing, with
 // `error` = "<file>: <JSON pointer>: <reason>", on the first problem; no exception leaves this call.

@@ -12,7 +12,7 @@ namespace eng {
 class AdsLogWriter {
  public:
   // Truncates the file. False, with `error` naming the file, when it cannot be opened.
-  bool open(const std::filesystem::path& file, std::string& error);
+  [[nodiscard]] bool open(const std::filesystem::path& file, std::string& error);
   bool isOpen() const { return out_.is_open(); }
   void write(const AdsLogRecord& record);
 

@@ -39,6 +39,6 @@ struct AdsSandboxConfig {
 //    "initSeconds": 0, "closeButtonSeconds": 2, "rewardedSeconds": 5, "headlessCloseSeconds": 6}
 // Every key is optional; a unit's missing keys come from "default". Nothing, with `error` =
 // "<file>: <JSON pointer>: <reason>", when the file cannot be used.
-std::optional<AdsSandboxConfig> loadAdsSandboxConfig(const std::filesystem::path& file, std::string& error);
+[[nodiscard]] std::optional<AdsSandboxConfig> loadAdsSandboxConfig(const std::filesystem::path& file, std::string& error);
 
 }  // namespace eng

@@ -15,6 +15,6 @@ struct WavData {
 
 // Decodes a RIFF/WAVE file held in memory: integer PCM of 8, 16, 24 or 32 bits and 32-bit float, plain
 // or extensible format header. The bytes are not trusted: any inconsistency gives nullopt and a reason.
-std::optional<WavData> decodeWav(std::span<const std::uint8_t> bytes, std::string& why);
+[[nodiscard]] std::optional<WavData> decodeWav(std::span<const std::uint8_t> bytes, std::string& why);
 
 }  // namespace eng

@@ -14,6 +14,10 @@ const char* argKindName(ArgKind k) {
   return "?";
 }
 
+bool argFits(ArgKind wanted, ArgKind given) {
+  return wanted == given || (wanted == ArgKind::Float && given == ArgKind::Int);
+}
+
 ArgKind argKindOf(const Arg& a) { return static_cast<ArgKind>(a.index()); }
 
 template <>

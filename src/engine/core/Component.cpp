@@ -48,8 +48,7 @@ bool callOperation(Component& c, const std::string& op, const Arg& arg, std::str
     return false;
   }
   ArgKind given = argKindOf(arg);
-  bool fits = info->arg == given || (info->arg == ArgKind::Float && given == ArgKind::Int);
-  if (!fits) {
+  if (!argFits(info->arg, given)) {
     if (why)
       *why = c.typeName() + "." + op + " takes " + argKindName(info->arg) + ", not " + argKindName(given);
     return false;

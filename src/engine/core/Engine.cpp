@@ -355,7 +355,7 @@ SequenceHandle Engine::startSequence(Component& c, const std::string& name, cons
                "' is inactive");
     return {};
   }
-  if (info->arg != argKindOf(arg) && !(info->arg == ArgKind::Float && argKindOf(arg) == ArgKind::Int)) {
+  if (!argFits(info->arg, argKindOf(arg))) {
     log_.error("Sequence '" + name + "' on " + c.typeName() + " takes " + argKindName(info->arg));
     return {};
   }

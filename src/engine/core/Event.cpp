@@ -55,40 +55,43 @@ Arg readArg(const nlohmann::json& j, PersistentCall& call, FieldReader& r) {
 
 }  // namespace
 
+CallRead readPersistentCall(const nlohmann::json& e, PersistentCall& call, FieldReader& r) {
+  if (!e.is_object()) r.fail("expected an object with target, component and op");
+  for (const char* key : {"target", "component", "op"}) {
+    if (!e.contains(key)) r.fail(std::string("missing \"") + key + "\"");
+  }
+  for (const auto& [key, value] : e.items())
+    if (key != "target" && key != "component" && key != "op" && key != "arg") r.fail("unknown key \"" + key + "\"");
+  if (!e["component"].is_string() || !e["op"].is_string()) r.fail("component and op must be strings");
+  call.component = e["component"].get<std::string>();
+  call.op = e["op"].get<std::string>();
+  const TypeInfo* type = r.type(call.component);
+  if (!type) r.fail("unknown component type \"" + call.component + "\"");
+  const OperationInfo* op = type->operation(call.op);
+  if (!op) r.fail(call.component + " has no operation \"" + call.op + "\"");
+  r.pushPath("target");
+  r.object(e["target"], [&call](GameObject* o) { call.target = o; });
+  r.popPath();
+  const bool argGiven = e.contains("arg");
+  if (argGiven) {
+    r.pushPath("arg");
+    call.arg = readArg(e["arg"], call, r);
+    r.popPath();
+  }
+  return {op, argGiven};
+}
+
 void FieldTraits<Event>::read(const nlohmann::json& j, Event& v, FieldReader& r) {
   if (!j.is_array()) r.fail("expected an array of calls");
   auto& calls = v.persistent();
   calls.clear();
   calls.resize(j.size());
   for (size_t i = 0; i < j.size(); ++i) {
-    const auto& e = j[i];
     auto& call = calls[i];
     r.pushPath(std::to_string(i));
-    if (!e.is_object()) r.fail("expected an object with target, component and op");
-    for (const char* key : {"target", "component", "op"}) {
-      if (!e.contains(key)) r.fail(std::string("missing \"") + key + "\"");
-    }
-    for (const auto& [key, value] : e.items())
-      if (key != "target" && key != "component" && key != "op" && key != "arg") r.fail("unknown key \"" + key + "\"");
-    if (!e["component"].is_string() || !e["op"].is_string()) r.fail("component and op must be strings");
-    call.component = e["component"].get<std::string>();
-    call.op = e["op"].get<std::string>();
-    const TypeInfo* type = r.type(call.component);
-    if (!type) r.fail("unknown component type \"" + call.component + "\"");
-    const OperationInfo* op = type->operation(call.op);
-    if (!op) r.fail(call.component + " has no operation \"" + call.op + "\"");
-    r.pushPath("target");
-    r.object(e["target"], [&call](GameObject* o) { call.target = o; });
-    r.popPath();
-    if (e.contains("arg")) {
-      r.pushPath("arg");
-      call.arg = readArg(e["arg"], call, r);
-      r.popPath();
-    }
-    bool argFits = op->arg == argKindOf(call.arg) ||
-                   (op->arg == ArgKind::Float && argKindOf(call.arg) == ArgKind::Int);
-    if (!argFits)
-      r.fail(call.component + "." + call.op + " takes " + argKindName(op->arg) + ", not " +
+    const OperationInfo& op = *readPersistentCall(j[i], call, r).op;
+    if (!argFits(op.arg, argKindOf(call.arg)))
+      r.fail(call.component + "." + call.op + " takes " + argKindName(op.arg) + ", not " +
              argKindName(argKindOf(call.arg)));
     r.popPath();
   }

@@ -39,6 +39,16 @@ class Event {
   Token next_ = 1;
 };
 
+// A persistent call as read from scene data: its operation, checked to exist, and whether "arg" was written.
+struct CallRead {
+  const OperationInfo* op = nullptr;
+  bool argGiven = false;
+};
+// Reads one call {"target": "/Path", "component": "Type", "op": "Name", "arg": 3} of a button or slider
+// event: the type and operation must exist and no other key may appear. Whether the argument suits the
+// operation is the caller's to check, as a slider may pass its value instead.
+CallRead readPersistentCall(const nlohmann::json& e, PersistentCall& call, FieldReader& r);
+
 // Scene JSON: [{"target": "/Path", "component": "Type", "op": "Name", "arg": 3}, ...]; "arg" may be a
 // number, bool, string or {"object": "/Path"}.
 template <>

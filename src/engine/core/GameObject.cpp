@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/CoreAccess.h"
 #include "engine/core/Engine.h"
 
@@ -40,6 +41,9 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
   if (newParent == parent_) return;
   for (GameObject* p = newParent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
+  // A detached root belongs to whoever holds it, and a root needs a scene to belong to.
+  if (!ENG_VERIFY(parent_ || scene_, "setParent on a detached root object")) return;
+  if (!ENG_VERIFY(newParent || scene_, "a detached object cannot become a scene root")) return;
   Vec3 pos = transform_.position();
   Quat rot = transform_.rotation();
   Vec3 scale = transform_.lossyScale();
@@ -80,6 +84,7 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
 }
 
 size_t GameObject::siblingIndex() const {
+  if (!ENG_VERIFY(parent_ || scene_, "siblingIndex of a detached root object")) return 0;
   const auto& list = parent_ ? parent_->children_ : scene_->roots_;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return i;

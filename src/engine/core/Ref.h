@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Assert.h"
+
 namespace eng {
 
 // Shared by an object or component with the handles that point at it; the handles read as empty once
@@ -30,7 +32,11 @@ class Ref {
 
   T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T& operator*() const {
+    T* target = get();
+    ENG_ASSERT(target, "dereferenced an empty Ref");
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }

@@ -92,6 +92,6 @@ struct TypeInfo {
 };
 
 // Calls an operation by name with a checked argument; returns false (and says why) when it cannot.
-bool callOperation(Component& c, const std::string& op, const Arg& arg, std::string* why = nullptr);
+[[nodiscard]] bool callOperation(Component& c, const std::string& op, const Arg& arg, std::string* why = nullptr);
 
 }  // namespace eng

@@ -4,9 +4,9 @@
 
 namespace eng {
 
-// How much the renderer spends on a frame. Medium is the default: it keeps a frame on software GL
-// within budget; low drops shadows, caustics, shafts and clouds and half the particles; high casts
-// more shadows.
+// How much the renderer spends on a frame: low draws the plain look (and every other particle),
+// medium adds soft sun shadows, caustics under the sea, sun shafts and clouds, high casts more
+// shadows. The game's default is low (see app/QualitySetting.h).
 enum class Quality { Low, Medium, High };
 
 struct QualitySettings {

@@ -40,47 +40,13 @@ void ValueEvent::invoke(float value) {
 
 namespace {
 
-// References are bound after every object of the file exists, so the callbacks write into `call`,
-// which lives in the event's own (already sized) list.
-void readArg(const nlohmann::json& j, PersistentCall& call, FieldReader& r) {
-  if (j.is_boolean()) call.arg = j.get<bool>();
-  else if (j.is_number_integer()) call.arg = j.get<int>();
-  else if (j.is_number()) call.arg = j.get<float>();
-  else if (j.is_string()) call.arg = j.get<std::string>();
-  else if (j.is_object() && j.contains("object")) {
-    call.arg = static_cast<GameObject*>(nullptr);
-    r.pushPath("object");
-    r.object(j["object"], [&call](GameObject* o) { call.arg = o; });
-    r.popPath();
-  } else if (!j.is_null()) {
-    r.fail("expected a number, bool, string or {\"object\": path}");
-  }
-}
-
 void readCall(const nlohmann::json& e, ValueEvent::Call& out, FieldReader& r) {
-  PersistentCall& call = out.call;
-  if (!e.is_object()) r.fail("expected an object with target, component and op");
-  for (const char* key : {"target", "component", "op"})
-    if (!e.contains(key)) r.fail(std::string("missing \"") + key + "\"");
-  if (!e["component"].is_string() || !e["op"].is_string()) r.fail("component and op must be strings");
-  call.component = e["component"].get<std::string>();
-  call.op = e["op"].get<std::string>();
-  const TypeInfo* type = r.type(call.component);
-  if (!type) r.fail("unknown component type \"" + call.component + "\"");
-  const OperationInfo* op = type->operation(call.op);
-  if (!op) r.fail(call.component + " has no operation \"" + call.op + "\"");
-  r.pushPath("target");
-  r.object(e["target"], [&call](GameObject* o) { call.target = o; });
-  r.popPath();
-  if (e.contains("arg")) {
-    r.pushPath("arg");
-    readArg(e["arg"], call, r);
-    r.popPath();
-  }
-  out.passValue = op->arg == ArgKind::Float && !e.contains("arg");
-  ArgKind given = out.passValue ? ArgKind::Float : argKindOf(call.arg);
-  if (op->arg != given && !(op->arg == ArgKind::Float && given == ArgKind::Int))
-    r.fail(call.component + "." + call.op + " takes " + argKindName(op->arg) + ", not " + argKindName(given));
+  const CallRead read = readPersistentCall(e, out.call, r);
+  out.passValue = read.op->arg == ArgKind::Float && !read.argGiven;
+  const ArgKind given = out.passValue ? ArgKind::Float : argKindOf(out.call.arg);
+  if (!argFits(read.op->arg, given))
+    r.fail(out.call.component + "." + out.call.op + " takes " + argKindName(read.op->arg) + ", not " +
+           argKindName(given));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "Probe.h"
 #include "engine/core/Random.h"
@@ -114,9 +116,16 @@ TEST(RandomTest, RangesHaveTheEngineInclusivity) {
   EXPECT_GT(hi, 0.999f);
 }
 
-TEST(RandomTest, SameSeedSameSequence) {
-  Random a(7), b(7);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+// The seed decides the sequence: the same seed repeats it, another seed gives another one.
+TEST(RandomTest, TheSeedDecidesTheSequence) {
+  auto draws = [](uint64_t seed) {
+    Random r(seed);
+    std::vector<int> out;
+    for (int i = 0; i < 100; ++i) out.push_back(r.range(0, 1000));
+    return out;
+  };
+  EXPECT_EQ(draws(7), draws(7));
+  EXPECT_NE(draws(7), draws(8));
 }
 
 TEST(DateTest, ParsesOnlyRealDatesAndCountsAcrossMonthEnds) {

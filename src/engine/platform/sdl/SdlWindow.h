@@ -24,7 +24,7 @@ class SdlEventSink;
 class SdlWindow {
  public:
   // Null, with `error` saying why, when SDL video, the window or the GL context cannot be had.
-  static std::unique_ptr<SdlWindow> open(Engine& engine, const WindowSettings& settings, std::string& error);
+  [[nodiscard]] static std::unique_ptr<SdlWindow> open(Engine& engine, const WindowSettings& settings, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

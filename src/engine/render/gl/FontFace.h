@@ -25,7 +25,7 @@ struct GlyphBitmap {
 class FontFace {
  public:
   // Null, with `error`, when the file cannot be read or is not a font.
-  static std::unique_ptr<FontFace> load(const std::filesystem::path& file, std::string& error);
+  [[nodiscard]] static std::unique_ptr<FontFace> load(const std::filesystem::path& file, std::string& error);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;

@@ -22,9 +22,9 @@ void flipRows(std::vector<std::uint8_t>& pixels, int width, int height, int chan
 RgbImage captureFrame(int width, int height);
 
 // Writes an image as PNG; false, with `error`, when the file cannot be written.
-bool writePng(const RgbImage& image, const std::filesystem::path& file, std::string& error);
+[[nodiscard]] bool writePng(const RgbImage& image, const std::filesystem::path& file, std::string& error);
 
 // The frame just drawn as a PNG; call it after the last frame is drawn and before the swap.
-bool writeScreenshot(const std::filesystem::path& file, int width, int height, std::string& error);
+[[nodiscard]] bool writeScreenshot(const std::filesystem::path& file, int width, int height, std::string& error);
 
 }  // namespace eng

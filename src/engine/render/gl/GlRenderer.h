@@ -93,7 +93,7 @@ class GlRenderer final : public Renderer {
   Engine& engine_;
   WorldLook look_;
   ScreenEffects effects_;
-  QualitySettings quality_ = settingsFor(Quality::Medium);
+  QualitySettings quality_ = settingsFor(Quality::Low);
   std::unique_ptr<FontFace> font_;
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<AtlasTexture> atlasTexture_;

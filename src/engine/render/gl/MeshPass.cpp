@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshPass.h"
 
 #include <cstddef>
+#include <string>
 
 #include "engine/render/ModelMesh.h"
 #include "engine/render/gl/CameraFrame.h"
@@ -10,10 +11,22 @@
 
 namespace eng {
 
+namespace {
+constexpr const char* kSeaLight = "#define SEA_LIGHT\n";
+bool seaLit(const CameraFrame& f) { return f.caustics > 0 || f.casterCount > 0; }
+}  // namespace
+
+ShaderProgram& MeshPass::program(const CameraFrame& f) { return seaLit(f) ? seaLitProgram_ : program_; }
+ShaderProgram& MeshPass::modelProgram(const CameraFrame& f) {
+  return seaLit(f) ? seaLitModelProgram_ : modelProgram_;
+}
+
 MeshPass::MeshPass()
     : instances_(GlObject::buffer()),
       program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      modelProgram_("model", shaders::kModelVertex, shaders::kModelFragment) {
+      seaLitProgram_("mesh", shaders::kMeshVertex, (std::string(kSeaLight) + shaders::kMeshFragment).c_str()),
+      modelProgram_("model", shaders::kModelVertex, shaders::kModelFragment),
+      seaLitModelProgram_("model", shaders::kModelVertex, (std::string(kSeaLight) + shaders::kModelFragment).c_str()) {
   for (int k = 0; k < InstanceBatches::kShapes; ++k) {
     Shape& s = shapes_[size_t(k)];
     PrimitiveGeometry geo = primitiveGeometry(PrimitiveKind(k / 2), k % 2 ? MeshDetail::Coarse : MeshDetail::Full);
@@ -76,10 +89,11 @@ void MeshPass::drawGroups(const InstanceBatches& batches, const CameraFrame& fra
   for (int g = 0; g < InstanceBatches::kGroups && !any; ++g)
     any = InstanceBatches::seeThroughGroup(g) == seeThrough && !batches.of(g).empty();
   if (!any) return;
-  program_.use();
-  setWorldUniforms(program_, frame);
-  program_.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
-  program_.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
+  ShaderProgram& shader = program(frame);
+  shader.use();
+  setWorldUniforms(shader, frame);
+  shader.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
+  shader.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   for (int g = 0; g < InstanceBatches::kGroups; ++g) {
@@ -151,10 +165,11 @@ void MeshPass::drawModels(const InstanceBatches& batches, const CameraFrame& fra
   for (const auto& m : batches.models())
     any = any || !m.lists[seeThrough ? 2 : 0].empty() || !m.lists[seeThrough ? 3 : 1].empty();
   if (!any) return;
-  modelProgram_.use();
-  setWorldUniforms(modelProgram_, frame);
-  modelProgram_.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
-  modelProgram_.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
+  ShaderProgram& shader = modelProgram(frame);
+  shader.use();
+  setWorldUniforms(shader, frame);
+  shader.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
+  shader.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   for (std::size_t m = 0; m < batches.models().size(); ++m) {

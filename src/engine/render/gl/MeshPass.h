@@ -46,8 +46,13 @@ class MeshPass {
   void drawModels(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water, bool seeThrough,
                   RenderStats& stats);
   void pointInstancesAt(std::size_t first) const;
+  // Plain, and with the sea light (shadows and caustics) built in; the frame picks one.
+  ShaderProgram& program(const CameraFrame& frame);
+  ShaderProgram& modelProgram(const CameraFrame& frame);
   ShaderProgram program_;
+  ShaderProgram seaLitProgram_;
   ShaderProgram modelProgram_;
+  ShaderProgram seaLitModelProgram_;
 };
 
 }  // namespace eng

@@ -2,8 +2,10 @@
 
 namespace eng::shaders {
 
-// Sun and sky light with the soft shadows of nearby casters, caustics on what lies under the sea,
-// distance fog, the underwater fog effect and a dither against banding, shared by the world's shaders.
+// Sun and sky light, distance fog, the underwater fog effect and a dither against banding, shared by
+// the world's shaders; with SEA_LIGHT defined also the soft shadows of nearby casters and caustics on
+// what lies under the sea. Features are chosen when a program is built, not by branches: software GL
+// pays for both sides of a branch.
 #define WORLD_COMMON                                                                               \
   "uniform vec3 uCameraPos;\n"                                                                     \
   "uniform vec3 uSunDir;\n"                                                                        \
@@ -38,14 +40,16 @@ namespace eng::shaders {
   "}\n"                                                                                            \
   "vec3 litSurface(vec3 albedo, vec3 n, vec3 p) {\n"                                               \
   "  vec3 amb = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);\n"                                      \
-  "  float sun = max(dot(n, -uSunDir), 0.0) * (1.0 - 0.75 * shadowAt(p));\n"                      \
-  "  vec3 col = albedo * (amb + uSunColor * sun);\n"                                               \
-  "  if (uSeaLight.w > 0.5 && p.y < uSeaLight.z && uSeaLight.x > 0.0) {\n"                        \
-  "    float depth = uSeaLight.z - p.y;\n"                                                         \
-  "    float k = uSeaLight.x * max(n.y, 0.0) * exp(-depth * 0.035) * (1.0 - 0.75 * shadowAt(p));\n" \
-  "    col += albedo * uSunColor * caustics(p) * k * 0.9;\n"                                       \
-  "  }\n"                                                                                          \
-  "  return col;\n"                                                                                \
+  "  float sun = max(dot(n, -uSunDir), 0.0);\n"                                                   \
+  "#ifdef SEA_LIGHT\n"                                                                             \
+  "  float lit = 1.0 - 0.75 * shadowAt(p);\n"                                                      \
+  "  vec3 col = albedo * (amb + uSunColor * sun * lit);\n"                                         \
+  "  float under = step(p.y, uSeaLight.z) * uSeaLight.w;\n"                                        \
+  "  float k = under * max(n.y, 0.0) * exp(-max(uSeaLight.z - p.y, 0.0) * 0.035) * lit;\n"        \
+  "  return col + albedo * uSunColor * caustics(p) * k * 0.9;\n"                                   \
+  "#else\n"                                                                                        \
+  "  return albedo * (amb + uSunColor * sun);\n"                                                   \
+  "#endif\n"                                                                                       \
   "}\n"                                                                                            \
   "vec3 dither(vec3 col) {\n"                                                                      \
   "  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);\n"            \
@@ -92,7 +96,7 @@ void main() {
     float k = clamp((uWater.x - vWorld.y) / 22.0, 0.0, 1.0);
     col = mix(col, uWaterDeep * (0.7 + 0.3 * n.y), 0.25 + 0.45 * k);
   }
-  oColor = vec4(dither(applyFog(col, vWorld)), vColor.a);
+  oColor = vec4(applyFog(col, vWorld), vColor.a);
 }
 )";
 
@@ -138,7 +142,7 @@ void main() {
     float k = clamp((uWater.x - vWorld.y) / 22.0, 0.0, 1.0);
     col = mix(col, uWaterDeep * (0.7 + 0.3 * n.y), 0.15 + 0.4 * k);
   }
-  oColor = vec4(dither(applyFog(col, vWorld)), vColor.a);
+  oColor = vec4(applyFog(col, vWorld), vColor.a);
 }
 )";
 
@@ -162,7 +166,7 @@ uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec4 uUnder;   // the water around a camera below the surface (a = 1 there): what the fog fades into
-uniform vec4 uSkyDetail;  // x clouds on, y light shafts on, z time
+uniform vec4 uSkyDetail;  // z: time (clouds and shafts are there when SKY_DETAIL is defined)
 in vec3 vRay;
 float cloud(vec2 p) {
   float c = sin(p.x * 1.3 + sin(p.y * 0.7)) * sin(p.y * 1.1 + sin(p.x * 0.9 + 1.7));
@@ -176,22 +180,26 @@ void main() {
   if (uUnder.a > 0.5) {
     // The fog's own colour level with the eye and below, brighter towards the light above.
     col = mix(uUnder.rgb, uUnder.rgb * 1.5 + 0.04, pow(clamp(dir.y, 0.0, 1.0), 0.8));
-    if (uSkyDetail.y > 0.5) {
+#ifdef SKY_DETAIL
+    {
       // Shafts of sunlight slanting down through the water, swaying slowly.
       float toward = max(dot(dir, -uSunDir), 0.0);
       float rays = sin(dir.x * 38.0 + dir.z * 21.0 + uSkyDetail.z * 0.6) * sin(dir.x * 17.0 - dir.z * 29.0 - uSkyDetail.z * 0.4);
       col += uSunColor * 0.16 * pow(toward, 3.0) * smoothstep(0.2, 1.0, rays * 0.5 + 0.5) * clamp(dir.y + 0.3, 0.0, 1.0);
     }
+#endif
   } else {
     float h = clamp(dir.y, 0.0, 1.0);
     col = mix(uHorizon, uZenith, pow(h, 0.55));
     float s = max(dot(dir, -uSunDir), 0.0);
     col += uSunColor * (pow(s, 900.0) * 1.5 + pow(s, 14.0) * 0.22);
-    if (uSkyDetail.x > 0.5 && dir.y > 0.02) {
-      vec2 p = dir.xz / (dir.y + 0.08) * 1.6 + vec2(uSkyDetail.z * 0.01, 0.0);
+#ifdef SKY_DETAIL
+    {
+      vec2 p = dir.xz / (max(dir.y, 0.0) + 0.08) * 1.6 + vec2(uSkyDetail.z * 0.01, 0.0);
       float c = cloud(p) * smoothstep(0.02, 0.25, dir.y);
       col = mix(col, vec3(1.0) * (0.9 + 0.1 * s), c * 0.75);
     }
+#endif
     if (dir.y < 0.0) col = mix(uHorizon, uHorizon * 0.8, clamp(-dir.y * 4.0, 0.0, 1.0));
   }
   float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
@@ -247,7 +255,9 @@ void main() {
     col = mix(col, uSkyHorizon, fres * 0.55);
     vec3 r = reflect(-v, n);
     col += uSunColor * pow(max(dot(r, -uSunDir), 0.0), 90.0) * 0.9;
-    alpha = mix(uOpacity, 1.0, fres);
+    // Clear water near the camera, a solid sea towards the horizon.
+    float far = smoothstep(25.0, 160.0, distance(vWorld, uCameraPos));
+    alpha = mix(mix(uOpacity, 1.0, far), 1.0, fres);
   } else {
     col = uUnderside * (0.75 + 0.25 * max(dot(n, -uSunDir), 0.0));
     alpha = 0.94;

@@ -9,7 +9,8 @@ struct RenderStats;
 struct WorldLook;
 
 // The sky gradient with the sun's glow, or the murky water all round a camera below the surface.
-// Drawn after the opaque meshes on the far plane, so it only shades the pixels nothing covered.
+// Drawn after the opaque meshes on the far plane, so it only shades the pixels nothing covered. A
+// second build adds clouds above and sun shafts below the surface.
 class SkyPass {
  public:
   SkyPass();
@@ -18,6 +19,7 @@ class SkyPass {
  private:
   GlObject vertexArray_;
   ShaderProgram program_;
+  ShaderProgram detailed_;
 };
 
 }  // namespace eng

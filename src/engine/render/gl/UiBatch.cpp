@@ -45,6 +45,41 @@ void UiBatch::frame(const ScreenRect& r, float t, const Color& c) {
   rect({r.x + r.width - t, r.y + t, t, r.height - 2 * t}, c);
 }
 
+namespace {
+
+constexpr int kCornerSteps = 5;
+
+// The outline of a rounded rectangle, clockwise on screen from the top-left corner's arc.
+std::vector<Vec2> roundedOutline(const ScreenRect& r, float radius) {
+  radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+  const Vec2 centres[4] = {{r.x + radius, r.y + radius},
+                           {r.x + r.width - radius, r.y + radius},
+                           {r.x + r.width - radius, r.y + r.height - radius},
+                           {r.x + radius, r.y + r.height - radius}};
+  std::vector<Vec2> points;
+  for (int corner = 0; corner < 4; ++corner)
+    for (int i = 0; i <= kCornerSteps; ++i) {
+      float a = glm::radians(180.0f + 90.0f * (float(corner) + float(i) / kCornerSteps));
+      points.push_back(centres[corner] + Vec2(std::cos(a), std::sin(a)) * radius);
+    }
+  return points;
+}
+
+}  // namespace
+
+void UiBatch::roundedRect(const ScreenRect& r, float radius, const Color& c) { fan(roundedOutline(r, radius), c); }
+
+void UiBatch::roundedFrame(const ScreenRect& r, float radius, float t, const Color& c) {
+  if (c.a <= 0) return;
+  t = std::min({t, r.width / 2, r.height / 2});
+  auto outer = roundedOutline(r, radius);
+  auto inner = roundedOutline({r.x + t, r.y + t, r.width - 2 * t, r.height - 2 * t}, std::max(radius - t, 0.0f));
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    std::size_t j = (i + 1) % outer.size();
+    for (Vec2 p : {outer[i], outer[j], inner[j], outer[i], inner[j], inner[i]}) vertex(p, white_, c);
+  }
+}
+
 void UiBatch::fan(const std::vector<Vec2>& p, const Color& c) {
   if (p.size() < 3 || c.a <= 0) return;
   for (size_t i = 1; i + 1 < p.size(); ++i) {

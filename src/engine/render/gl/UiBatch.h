@@ -38,6 +38,10 @@ class UiBatch {
   void rect(const ScreenRect& r, const Color& c);
   // An outline `thickness` pixels wide inside `r`.
   void frame(const ScreenRect& r, float thickness, const Color& c);
+  // A rectangle with corners rounded to `radius` pixels.
+  void roundedRect(const ScreenRect& r, float radius, const Color& c);
+  // The rim of that rectangle, `thickness` pixels wide inside it.
+  void roundedFrame(const ScreenRect& r, float radius, float thickness, const Color& c);
   // A convex (or star-shaped about its first point) polygon, as a fan from its first point.
   void fan(const std::vector<Vec2>& points, const Color& c);
   void text(const TextBlock& block, const Color& c, Vec2 offset = {0, 0});

@@ -110,14 +110,14 @@ void UiPainter::paint(Engine& engine, const UiSystem& ui, UiBatch& out) {
     if (i == elements.size()) break;
     const UiElement& e = elements[i];
     out.setClip(clipOf(*e.object, ui));
-    if (e.image) image(e, out);
+    if (e.image) image(e, ui.screenSize(), out);
     if (e.text) text(e, ui, out);
   }
   out.setClip(std::nullopt);
   texts_.endFrame();
 }
 
-void UiPainter::image(const UiElement& e, UiBatch& out) const {
+void UiPainter::image(const UiElement& e, Vec2 screen, UiBatch& out) const {
   Color c = times(e.image->color(), e.tint);
   ScreenRect r = e.rect;
   if (const Button* b = owningButton(*e.object)) {
@@ -130,12 +130,29 @@ void UiPainter::image(const UiElement& e, UiBatch& out) const {
     if (turn != 0)
       out.fan(turnedRect(r, -turn), c);
     else
-      out.rect(r, c);
+      panel(r, c, screen, out);
     return;
   }
   out.fan(filledImagePolygon(r, e.image->fillMethod(), e.image->fillOrigin(), e.image->fillClockwise(),
                              e.image->fillAmount()),
           c);
+}
+
+// Panels and buttons get rounded corners, a darker rim and, when solid, a soft drop shadow; tiny marks
+// and whole-screen covers (fades, backdrops) stay plain rectangles.
+void UiPainter::panel(const ScreenRect& r, const Color& c, Vec2 screen, UiBatch& out) {
+  const bool cover = r.width >= screen.x * 0.95f && r.height >= screen.y * 0.95f;
+  if (cover || std::min(r.width, r.height) < kPlainBelowPixels) {
+    out.rect(r, c);
+    return;
+  }
+  const float radius = std::min(kCornerPixels, std::min(r.width, r.height) * 0.25f);
+  if (c.a >= 0.9f)
+    for (int i = 2; i >= 1; --i)
+      out.roundedRect({r.x + 1, r.y + 2.0f * float(i), r.width, r.height}, radius + 2.0f * float(i),
+                      {0, 0, 0, 0.14f * c.a});
+  out.roundedRect(r, radius, c);
+  out.roundedFrame(r, radius, kRimPixels, {c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, std::min(1.0f, c.a * 1.15f)});
 }
 
 void UiPainter::text(const UiElement& e, const UiSystem& ui, UiBatch& out) {
@@ -154,7 +171,13 @@ void UiPainter::text(const UiElement& e, const UiSystem& ui, UiBatch& out) {
     }
     if (!b->interactable()) c = greyed(c);
   }
-  const TextBlock& block = texts_.layout(e.text->text(), px, r, e.text->alignment(), *font_, *atlas_);
+  const TextBlock* laid = &texts_.layout(e.text->text(), px, r, e.text->alignment(), *font_, *atlas_);
+  // A label too long for its box shrinks until it fits (to half its size at most).
+  if (r.width > 0 && r.height > 0 && (laid->size.x > r.width * kFitShare || laid->size.y > r.height * 1.1f)) {
+    float fit = std::min(r.width * kFitShare / std::max(laid->size.x, 1.0f), r.height * 1.1f / std::max(laid->size.y, 1.0f));
+    laid = &texts_.layout(e.text->text(), px * std::max(fit, 0.5f), r, e.text->alignment(), *font_, *atlas_);
+  }
+  const TextBlock& block = *laid;
   // Light labels get a soft drop shadow so they read over the sea and the sky.
   if (0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f) {
     float d = std::max(1.0f, std::round(px / 18));

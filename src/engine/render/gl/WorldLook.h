@@ -12,7 +12,7 @@ struct WaterLook {
   Color shallow{0.13f, 0.64f, 0.66f, 1};
   Color deep{0.03f, 0.31f, 0.45f, 1};
   Color underside{0.52f, 0.82f, 0.86f, 1};  // the surface seen from below
-  float opacity = 0.84f;
+  float opacity = 0.5f;  // looking straight down: clear enough to see the shark below; grazing views are opaque
 };
 
 // Everything about the world's picture that is not a component: sky, sun (when the scene has no

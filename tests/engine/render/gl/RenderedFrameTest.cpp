@@ -200,3 +200,26 @@ TEST_F(RenderedFrameTest, NavigationMarkersPointTheWayOverThePlayerCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ball in front of a wall, with the sun slanting in from the left: its shadow falls on the wall to
+// the right of it, where the camera sees the wall past the ball.
+class QualityTest : public RenderedFrameTest {};
+
+TEST_F(QualityTest, HigherQualityCastsTheSunShadowsOfNearbyThings) {
+  mount(scene(R"({"clearMode": "color", "clearColor": [0, 0, 1]})", R"(,
+    {"name": "Wall", "position": [0, 0, 3], "scale": [10, 10, 0.2], "components": [{"type": "MeshRenderer", "fields": {"primitive": "box", "color": [1, 1, 1]}}]},
+    {"name": "Ball", "position": [0, 0, 1], "components": [{"type": "MeshRenderer", "fields": {"primitive": "sphere", "color": [1, 0, 0]}}]})"));
+  object("/Sun").transform().setEulerAngles({0, 35, 0});
+  const int shadowX = 640 + int(std::tan(glm::radians(35.0f)) * 2 / 8 * 360 / std::tan(glm::radians(30.0f)));
+  gl->setQuality(eng::Quality::Low);
+  auto plain = frame();
+  gl->setQuality(eng::Quality::High);
+  auto shaded = frame();
+  EXPECT_GT(pixel(plain, shadowX, 360)[0], 150) << "no shadows at low quality";
+  EXPECT_LT(pixel(shaded, shadowX, 360)[0], pixel(plain, shadowX, 360)[0] / 2) << "the ball's shadow on the wall";
+  EXPECT_NEAR(pixel(shaded, shadowX, 200)[0], pixel(plain, shadowX, 200)[0], 3) << "the rest of the wall as lit as before";
+}
+
+}  // namespace

@@ -32,7 +32,9 @@ TEST_F(UiDrawTest, ImagesShowTheirColourInTheirRectangle) {
   mountUi(std::string(R"({"name": "Img", )") + kBox + R"(, {"type": "Image", "fields": {"color": [0, 1, 0]}}]})");
   auto img = frame();
   EXPECT_TRUE(near(img, 200, 150, {0, 255, 0}, 2));
-  EXPECT_TRUE(near(img, 102, 102, {0, 255, 0}, 2));
+  EXPECT_TRUE(near(img, 104, 150, {0, 255, 0}, 2)) << "inside the rim";
+  EXPECT_LT(pixel(img, 101, 150)[1], 200) << "a darker rim";
+  EXPECT_TRUE(near(img, 101, 101, {0, 0, 0}, 2)) << "the corners are rounded";
   EXPECT_TRUE(near(img, 98, 150, {0, 0, 0}, 2));
   EXPECT_TRUE(near(img, 200, 203, {0, 0, 0}, 2));
 }
@@ -76,10 +78,10 @@ TEST_F(UiDrawTest, TextDrawsInsideItsRectangle) {
 TEST_F(UiDrawTest, PressedButtonsShrinkAndDisabledOnesAreGreyed) {
   mountUi(std::string(R"({"name": "B", )") + kBox + R"(, {"type": "Image", "fields": {"color": [1, 0, 0]}},
       {"type": "Button", "fields": {"pressedColor": [1, 1, 1], "disabledColor": [1, 1, 1]}}]})");
-  EXPECT_TRUE(near(frame(), 102, 102, {255, 0, 0}, 2));
+  EXPECT_TRUE(near(frame(), 103, 150, {255, 0, 0}, 2));
   ui->pointerDown({200, 150});
   auto pressed = frame();
-  EXPECT_TRUE(near(pressed, 102, 102, {0, 0, 0}, 2)) << "the pressed button draws a little smaller";
+  EXPECT_TRUE(near(pressed, 103, 150, {0, 0, 0}, 2)) << "the pressed button draws a little smaller";
   EXPECT_TRUE(near(pressed, 200, 150, {255, 0, 0}, 2));
   ui->pointerUp({200, 150});
   object("/Canvas/B").getComponent<eng::Button>()->setInteractable(false);
