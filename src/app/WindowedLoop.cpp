@@ -75,6 +75,11 @@ void WindowedLoop::fitScreen() {
   if (auto* render = engine_.system<eng::RenderSystem>()) render->setScreenSize(size);
 }
 
+void WindowedLoop::redrawForCapture() {
+  renderer_->redrawNextFrame();
+  if (auto* render = engine_.system<eng::RenderSystem>()) render->render();
+}
+
 void WindowedLoop::capture(const std::filesystem::path& file, LoopResult& result) {
   eng::Vec2 size = renderer_->frameSize();
   if (!eng::writeScreenshot(file, int(size.x), int(size.y), result.error)) result.ok = false;
@@ -115,7 +120,7 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     if (beforeFrame && !beforeFrame()) {
       // The frame before was the last: draw it again for its screenshot, the one shown is swapped out.
       if (result.frames > 0 && !limits.screenshot.empty()) {
-        if (auto* render = engine_.system<eng::RenderSystem>()) render->render();
+        redrawForCapture();
         capture(limits.screenshot, result);
       }
       break;
@@ -124,15 +129,23 @@ LoopResult WindowedLoop::run(const LoopLimits& limits, const std::function<void(
     last = start;
     first = false;
     double dt = limits.fixedDt.value_or(measured);
+    if (window_->takePictureLost()) renderer_->redrawNextFrame();
     engine_.frame(limits.frameTime ? limits.frameTime(dt) : dt);
     ++result.frames;
     bool lastFrame = engine_.quitRequested() || (limits.frames && result.frames >= *limits.frames);
-    if (lastFrame && !limits.screenshot.empty()) capture(limits.screenshot, result);
-    window_->swap();
+    if (lastFrame && !limits.screenshot.empty()) {
+      if (!renderer_->drewLastFrame()) redrawForCapture();
+      capture(limits.screenshot, result);
+    }
+    bool drew = renderer_->drewLastFrame();
+    if (drew) window_->swap();
     noteFirstFrameOfScene(limits.startedAt);
     checkGlErrors();
     double workMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    window_->holdFrameRate();
+    if (drew)
+      window_->holdFrameRate();
+    else
+      window_->holdSkippedFrame();
     if (onFrame) onFrame(workMs);
   }
   return result;

@@ -72,6 +72,8 @@ class WindowedLoop {
                bool hidden);
   void attach();
   void fitScreen();
+  // Draws the frame again even when unchanged: the back buffer holds no picture after a swap.
+  void redrawForCapture();
   void capture(const std::filesystem::path& file, LoopResult& result);
 
   eng::Engine& engine_;

@@ -76,7 +76,7 @@ shot hunting-4-boats 1500 --scene Level1 --mode hunting --level 4 --autoplay
 shot hunting-7-deep-sea 900 --scene Level1 --mode hunting --level 7 --autoplay
 # The fish the pilot eats bleed; a ring is two metres from the snout; free mode's chest, coin bags,
 # drifting crate, balloons and boat of spectators around the spawn point.
-shot bite-blood 760 --scene Level1 --mode hunting --level 7 --autoplay
+shot bite-blood 940 --scene Level1 --mode hunting --level 7 --autoplay
 shot pick-up 346 --scene Level1 --mode fun --level 1 --autoplay
 shot free-mode-pickups 90 --scene FreeMode
 # The pilot ends the run when the tally is credited: the last frame shows the complete panel.

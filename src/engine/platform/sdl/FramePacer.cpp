@@ -34,7 +34,14 @@ FramePacer::FramePacer(SwapSync sync, double capHz, Now now, SleepUntil sleepUnt
 void FramePacer::defaultSleep(Clock::time_point until) { std::this_thread::sleep_until(until); }
 
 void FramePacer::framePresented() {
-  if (sync_ != SwapSync::TimerCap) return;
+  if (sync_ == SwapSync::TimerCap) sleepOutSlot();
+}
+
+void FramePacer::frameSkipped() {
+  if (sync_ != SwapSync::Unpaced) sleepOutSlot();
+}
+
+void FramePacer::sleepOutSlot() {
   Clock::time_point now = now_();
   if (!started_) {
     started_ = true;

@@ -32,11 +32,15 @@ class FramePacer {
   SwapSync sync() const { return sync_; }
   // Called right after each swap.
   void framePresented();
+  // Called instead for a frame that was not drawn: nothing waited for the display, so any paced sync
+  // sleeps out the slot.
+  void frameSkipped();
   // Forget the slot (after the window sat minimised): the next frame starts a new one.
   void restart() { started_ = false; }
 
  private:
   static void defaultSleep(Clock::time_point until);
+  void sleepOutSlot();
 
   SwapSync sync_;
   Clock::duration period_;

@@ -148,6 +148,16 @@ void SdlWindow::process(const SDL_Event& event) {
 
 void SdlWindow::windowEvent(const SDL_Event& event) {
   switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: pictureLost_ = true; break;
+    default: break;
+  }
+  switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE: engine_.quit(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: setFocused(false); break;

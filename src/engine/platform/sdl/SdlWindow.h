@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -44,6 +45,12 @@ class SdlWindow {
   // The two halves of present, for callers that time the frame's work apart from the wait.
   void swap();
   void holdFrameRate() { pacer_.framePresented(); }
+  // For a frame that was not drawn (it would have looked like the last): sleeps out its slot, as
+  // there is no swap to wait on.
+  void holdSkippedFrame() { pacer_.frameSkipped(); }
+  // Whether the window's picture may have been lost or shown anew (exposed, resized, focused) since
+  // the last call: the next frame must then be drawn even when nothing in it changed.
+  bool takePictureLost() { return std::exchange(pictureLost_, false); }
 
   // The window's size in window coordinates.
   Vec2 windowSize() const;
@@ -86,6 +93,7 @@ class SdlWindow {
   std::vector<SdlEventSink*> sinks_;
   bool minimised_ = false;
   bool focused_ = true;
+  bool pictureLost_ = true;
   // A fullscreen switch is under way: the X server's size of the window may not be SDL's yet.
   mutable bool sizeSettling_ = false;
   // The last place and size while neither fullscreen nor maximised.

@@ -225,6 +225,11 @@ void GlRenderer::drawScreenQuad(const Camera&, const ScreenQuad& quad) {
 }
 
 void GlRenderer::endFrame() {
+  batch_.clear();
+  if (UiSystem* ui = engine_.system<UiSystem>()) uiPainter_->paint(engine_, *ui, batch_);
+  if (AdsSandbox* ads = AdsSandbox::find(engine_)) adPainter_->paint(ads->banners(), ads->fullScreen(), screen_, batch_);
+  drewLast_ = gate_.shouldDraw(signature());
+  if (!drewLast_) return;
   glViewport(0, 0, GLsizei(screen_.x), GLsizei(screen_.y));
   glDepthMask(GL_TRUE);
   // Nothing before the last camera that paints the whole picture can show.
@@ -282,11 +287,76 @@ void GlRenderer::drawQuad(const ScreenQuad& q) {
 }
 
 void GlRenderer::drawOverlay() {
-  batch_.clear();
-  if (UiSystem* ui = engine_.system<UiSystem>()) uiPainter_->paint(engine_, *ui, batch_);
-  if (AdsSandbox* ads = AdsSandbox::find(engine_)) adPainter_->paint(ads->banners(), ads->fullScreen(), screen_, batch_);
   if (atlas_) atlasTexture_->update(*atlas_);
   overlay_->draw(batch_, screen_, atlasTexture_->id(), building_);
+}
+
+bool GlRenderer::timeShows(const CameraJob& job) const {
+  const CameraFrame& f = job.frame;
+  if (f.clear == ClearMode::Sky && (f.clouds || f.shafts)) return true;
+  if (!f.water) return false;
+  // The waves move wherever the sea's plane crosses the view.
+  float low = INFINITY, high = -INFINITY;
+  for (int corner = 0; corner < 8; ++corner) {
+    Vec4 ndc(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
+    Vec4 p = f.inverseViewProjection * ndc;
+    float y = p.y / p.w;
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  if (low <= f.waterHeight + look_.water.waveHeight && high >= f.waterHeight - look_.water.waveHeight) return true;
+  if (f.caustics <= 0) return false;
+  // Caustics play on whatever lies under the surface.
+  auto under = [&](const std::vector<MeshInstance>& list) {
+    return std::any_of(list.begin(), list.end(), [&](const MeshInstance& m) { return m.model[3].y < f.waterHeight; });
+  };
+  for (int g = 0; g < InstanceBatches::kGroups; ++g)
+    if (under(job.batches.of(g))) return true;
+  for (const auto& group : job.batches.models())
+    for (const auto& list : group.lists)
+      if (under(list)) return true;
+  return false;
+}
+
+std::uint64_t GlRenderer::signature() const {
+  FrameSignature s;
+  s.add(screen_);
+  s.add(look_);
+  for (const Step& step : steps_) {
+    s.add(step.camera);
+    if (!step.camera) {
+      s.add(quads_[step.index]);
+      continue;
+    }
+    const CameraJob& job = jobs_[step.index];
+    CameraFrame frame = job.frame;
+    if (!timeShows(job)) frame.time = 0;
+    s.add(frame);
+    for (int g = 0; g < InstanceBatches::kGroups; ++g) s.addAll(job.batches.of(g));
+    for (const auto& group : job.batches.models()) {
+      s.add(group.mesh);
+      for (const auto& list : group.lists) s.addAll(list);
+    }
+    s.addAll(job.markers);
+  }
+  s.addAll(billboards_);
+  for (const WorldText& t : worldTexts_) {
+    s.add(t.text);
+    s.add(t.position);
+    s.add(t.height);
+    s.add(t.color);
+    s.add(t.billboard);
+    s.add(t.right);
+    s.add(t.up);
+  }
+  s.addAll(batch_.vertices());
+  for (const UiSegment& segment : batch_.segments()) {
+    s.add(segment.first);
+    s.add(segment.count);
+    s.add(segment.clip.has_value());
+    if (segment.clip) s.add(*segment.clip);
+  }
+  return s.value();
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Billboard.h"
 #include "engine/render/gl/CameraFrame.h"
+#include "engine/render/gl/FrameSignature.h"
 #include "engine/render/gl/InstanceBatches.h"
 #include "engine/render/gl/RenderStats.h"
 #include "engine/render/gl/ScreenEffects.h"
@@ -62,6 +63,12 @@ class GlRenderer final : public Renderer {
   void setQuality(Quality quality) { quality_ = settingsFor(quality); }
   const QualitySettings& quality() const { return quality_; }
 
+  // A frame that would look exactly like the last one drawn is not drawn again (nothing in it moved
+  // and no time-driven shader shows); the picture of the last drawn frame is still on screen.
+  bool drewLastFrame() const { return drewLast_; }
+  // The next frame is drawn whatever it holds: the window's picture was lost, or a capture needs it.
+  void redrawNextFrame() { gate_.invalidate(); }
+
   const RenderStats& lastFrameStats() const { return stats_; }
   Vec2 frameSize() const { return screen_; }
   bool hasFont() const { return font_ != nullptr; }
@@ -89,6 +96,9 @@ class GlRenderer final : public Renderer {
   void drawCamera(CameraJob& job);
   void drawQuad(const ScreenQuad& quad);
   void drawOverlay();
+  // What the frame would draw, hashed; the overlay batch must already be painted.
+  std::uint64_t signature() const;
+  bool timeShows(const CameraJob& job) const;
 
   Engine& engine_;
   WorldLook look_;
@@ -118,6 +128,8 @@ class GlRenderer final : public Renderer {
   RenderStats stats_;
   FrameHook frameHook_;
   RenderStats building_;
+  RedrawGate gate_;
+  bool drewLast_ = true;
 };
 
 }  // namespace eng
