@@ -106,6 +106,7 @@ class SharkController : public eng::Component {
   void absorb(const eng::Input* input);
   void setJawOpen(bool open);
   void setMouthOpen(bool open);
+  void biteWithinReach();
 
   // Drag turns still owed to the body, in degrees; paid out in physics steps at the steering's top rate.
   float mouseTurnOwed_ = 0;

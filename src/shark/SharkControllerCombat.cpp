@@ -1,11 +1,28 @@
 // The attack, the attack window and being bitten, of SharkController.
+#include <cmath>
+
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "shark/SharkController.h"
 
 namespace {
 
 constexpr double kBiteGuardSeconds = 0.2;
 constexpr double kCarrySeconds = 0.2;
+// Prey this close in front of the mouth is taken when the jaw snaps, so steering roughly at a swimmer
+// is enough: the mouth trigger alone needs a near-exact hit.
+constexpr float kBiteReachMetres = 3.5f;
+constexpr float kBiteHalfAngleDegrees = 35.0f;
+constexpr const char* kPreyTags[] = {"Man", "Girl", "Bird"};
+
+bool withinBiteCone(const eng::Vec3& mouth, const eng::Vec3& facing, const eng::Vec3& prey) {
+  const eng::Vec3 toPrey = prey - mouth;
+  const float distance = glm::length(toPrey);
+  if (distance > kBiteReachMetres) return false;
+  if (distance < 1e-4f) return true;
+  const float cosLimit = std::cos(glm::radians(kBiteHalfAngleDegrees));
+  return glm::dot(toPrey / distance, facing) >= cosLimit;
+}
 
 }  // namespace
 
@@ -49,6 +66,25 @@ void SharkController::AttackEvent() {
   if (biteDetector)
     if (auto* jaw = biteDetector->getComponent<BiteDectector>()) jaw->Baiting = true;
   setMouthOpen(true);
+  biteWithinReach();
+}
+
+// Delivers the mouth's trigger to prey inside the bite cone, as if the mouth had reached them: the
+// prey's own kill path claims it, counts it and pulls it in, and claims it only once.
+void SharkController::biteWithinReach() {
+  eng::GameObject* mouth = meatDetector.get();
+  if (!mouth) return;
+  auto* mouthCollider = mouth->getComponent<eng::Collider>();
+  if (!mouthCollider) return;
+  const eng::Vec3 mouthAt = mouth->transform().position();
+  const eng::Vec3 facing = transform().forward();
+  for (const char* tag : kPreyTags)
+    for (eng::GameObject* prey : engine().findAllWithTag(tag)) {
+      if (!prey->activeInHierarchy() || prey->destroyPending()) continue;
+      if (!withinBiteCone(mouthAt, facing, prey->transform().position())) continue;
+      const auto& components = prey->components();
+      for (size_t i = 0; i < components.size(); ++i) components[i]->triggerEnter(*mouthCollider);
+    }
 }
 
 void SharkController::AttackSharkWhale() { setMouthOpen(true); }

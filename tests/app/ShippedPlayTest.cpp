@@ -171,6 +171,36 @@ TEST_F(ShippedPlay, BitingASwimmerStartsTheBloodOfTheBite) {
   EXPECT_TRUE(bled);
 }
 
+// A bite takes a swimmer a little off the mouth's line, but not one beside the shark or out of reach.
+TEST_F(ShippedPlay, ABiteTakesASwimmerInAShortConeInFrontOfTheMouth) {
+  struct Case {
+    float metres;
+    float degreesOffAxis;
+    bool eaten;
+  };
+  for (const Case& c : {Case{2.5f, 20, true}, Case{1.5f, 0, true}, Case{2.5f, 75, false}, Case{6, 0, false}}) {
+    SCOPED_TRACE(std::to_string(c.metres) + " m, " + std::to_string(c.degreesOffAxis) + " degrees");
+    play("hunting", 1);
+    HumanEatNew* swimmer = engine_.findFirst<HumanEatNew>();
+    ASSERT_TRUE(swimmer);
+    auto& shark = component<SharkController>("/Player");
+    const eng::GameObject& mouth = object("/Player/MeatDetector");
+    const int killsBefore = Constant::currentHumanKill;
+    seconds(0.5);  // the shark settled into its idle loop, from which it attacks
+    shark.Attacking();
+    for (int i = 0; i < 75 && !swimmer->wasBittenFlag; ++i) {
+      const eng::Vec3 ahead = shark.transform().forward();
+      const eng::Vec3 side = glm::normalize(glm::cross(ahead, eng::Vec3(0, 1, 0)));
+      const float a = glm::radians(c.degreesOffAxis);
+      const eng::Vec3 dir = std::cos(a) * ahead + std::sin(a) * side;
+      swimmer->transform().setPosition(mouth.transform().position() + dir * c.metres);
+      frames(1);
+    }
+    EXPECT_EQ(swimmer->wasBittenFlag, c.eaten);
+    EXPECT_EQ(Constant::currentHumanKill - killsBefore, c.eaten ? 1 : 0);
+  }
+}
+
 // The top-centre counter belongs to the ring chain: a level without one does not show "0/0".
 TEST_F(ShippedPlay, TheKillCounterShowsOnlyInLevelsWithARingChain) {
   struct Case {
