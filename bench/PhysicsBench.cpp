@@ -1,7 +1,6 @@
 // Cost of one physics step with a swimming shark among trigger volumes, some still and some moving, and
 // of one ray cast through the same world.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <memory>
 #include <random>

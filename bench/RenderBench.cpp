@@ -2,13 +2,12 @@
 // primitives, the water, the sky, particles, a floating label and a HUD. Reports the frame-time median
 // and 95th percentile over 600 frames and the draw calls per frame. With RENDER_BENCH_SHOTS=DIR set,
 // each case also leaves DIR/<case>.png, its last frame.
-#include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <epoxy/gl.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,8 +20,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Text3D.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Text3D.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Button.h"
@@ -66,7 +65,8 @@ class SceneBuilder {
     o.transform().setLocalPosition(position);
     return o;
   }
-  GameObject& part(GameObject& parent, PrimitiveKind kind, Vec3 position, Vec3 scale, Color color, Vec3 euler = {0, 0, 0}) {
+  GameObject& part(GameObject& parent, PrimitiveKind kind, Vec3 position, Vec3 scale, Color color,
+                   Vec3 euler = {0, 0, 0}) {
     GameObject& o = object("part", position, &parent);
     o.transform().setLocalScale(scale);
     o.transform().setLocalEulerAngles(euler);
@@ -129,7 +129,8 @@ class SceneBuilder {
     part(o, PrimitiveKind::Sphere, {0, -6, 0}, {110, 16, 80}, wet);
     part(o, PrimitiveKind::Sphere, {0, -4, 0}, {100, 14, 72}, sand);
     part(o, PrimitiveKind::Sphere, {10, -1.5f, 8}, {50, 8, 36}, grass);
-    for (int i = 0; i < 9; ++i) palm(o, {std::cos(float(i)) * 28 + 6, 2, std::sin(float(i) * 1.3f) * 18 + 6}, float(i % 3) * 8 - 8);
+    for (int i = 0; i < 9; ++i)
+      palm(o, {std::cos(float(i)) * 28 + 6, 2, std::sin(float(i) * 1.3f) * 18 + 6}, float(i % 3) * 8 - 8);
     for (int i = 0; i < 6; ++i) {
       Vec3 u{-30.0f + float(i) * 9, 2.5f, -24};
       Color c = i % 2 ? Color{0.95f, 0.3f, 0.3f, 1} : Color{1, 1, 1, 1};
@@ -153,7 +154,9 @@ class SceneBuilder {
       GameObject& fish = object("Fish", {std::fmod(float(i) * 23.3f, 120) - 60, kSea - 12 + float(i % 5) * 1.5f,
                                          std::fmod(float(i) * 41.9f, 120) - 20});
       fish.addComponent<Bob>()->phase = float(i);
-      Color c = i % 3 == 0 ? Color{1.0f, 0.55f, 0.15f, 1} : i % 3 == 1 ? Color{0.95f, 0.85f, 0.2f, 1} : Color{0.4f, 0.7f, 1.0f, 1};
+      Color c = i % 3 == 0   ? Color{1.0f, 0.55f, 0.15f, 1}
+                : i % 3 == 1 ? Color{0.95f, 0.85f, 0.2f, 1}
+                             : Color{0.4f, 0.7f, 1.0f, 1};
       part(fish, PrimitiveKind::Sphere, {0, 0, 0}, {0.5f, 0.8f, 1.4f}, c);
       part(fish, PrimitiveKind::Cone, {0, 0, -0.9f}, {0.1f, 0.6f, 0.6f}, c, {-90, 0, 0});
     }
@@ -162,17 +165,21 @@ class SceneBuilder {
   void scatter() {
     const Color tubes[] = {{1, 0.35f, 0.35f, 1}, {1, 0.8f, 0.2f, 1}, {0.3f, 0.85f, 0.4f, 1}, {1, 0.5f, 0.8f, 1}};
     for (int i = 0; i < 40; ++i)
-      swimmer({std::fmod(float(i) * 17.3f, 90) - 45, kSea, std::fmod(float(i) * 29.1f, 110) + 8}, tubes[i % 4], float(i));
+      swimmer({std::fmod(float(i) * 17.3f, 90) - 45, kSea, std::fmod(float(i) * 29.1f, 110) + 8}, tubes[i % 4],
+              float(i));
     const Color hulls[] = {{0.9f, 0.25f, 0.2f, 1}, {0.2f, 0.4f, 0.8f, 1}, {0.95f, 0.95f, 0.92f, 1}};
     for (int i = 0; i < 10; ++i)
-      boat({std::fmod(float(i) * 47.0f, 160) - 80, kSea, std::fmod(float(i) * 31.0f, 140) + 30}, hulls[i % 3], float(i));
+      boat({std::fmod(float(i) * 47.0f, 160) - 80, kSea, std::fmod(float(i) * 31.0f, 140) + 30}, hulls[i % 3],
+           float(i));
     GameObject& rings = object("Rings", {0, kSea + 2.5f, 0});
     for (int i = 0; i < 15; ++i)
       part(rings, PrimitiveKind::Torus, {std::sin(float(i) * 0.5f) * 10, 0, 12 + float(i) * 9}, {4, 4, 4},
            {1.0f, 0.82f, 0.15f, 1}, {90, 0, 0});
     for (int i = 0; i < 20; ++i) {
-      GameObject& b = object("Buoy", {std::fmod(float(i) * 19.0f, 140) - 70, kSea, std::fmod(float(i) * 23.0f, 80) + 100});
-      part(b, PrimitiveKind::Cylinder, {0, 0.4f, 0}, {0.8f, 0.6f, 0.8f}, i % 2 ? Color{1, 0.45f, 0.1f, 1} : Color{1, 1, 1, 1});
+      GameObject& b =
+          object("Buoy", {std::fmod(float(i) * 19.0f, 140) - 70, kSea, std::fmod(float(i) * 23.0f, 80) + 100});
+      part(b, PrimitiveKind::Cylinder, {0, 0.4f, 0}, {0.8f, 0.6f, 0.8f},
+           i % 2 ? Color{1, 0.45f, 0.1f, 1} : Color{1, 1, 1, 1});
       part(b, PrimitiveKind::Sphere, {0, 1.3f, 0}, Vec3(0.5f), {0.95f, 0.2f, 0.15f, 1});
     }
     for (int i = 0; i < 20; ++i) {

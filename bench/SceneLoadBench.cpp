@@ -3,7 +3,6 @@
 // the same for generated scenes of waypoint swimmers from 500 to 50,000 objects, whose load time per
 // object should not grow with the scene.
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -86,8 +85,9 @@ std::filesystem::path writeMoverScene(int movers) {
                          {{{"type", "SphereCollider"}, {"fields", {{"isTrigger", true}}}},
                           {{"type", "WaypointController"}, {"fields", {{"waypoints", paths}}}}}}});
   }
-  json scene = {{"name", "Movers"},
-                {"objects", {{{"name", "Routes"}, {"children", routes}}, {{"name", "Swimmers"}, {"children", swimmers}}}}};
+  json scene = {
+      {"name", "Movers"},
+      {"objects", {{{"name", "Routes"}, {"children", routes}}, {{"name", "Swimmers"}, {"children", swimmers}}}}};
   const auto file = std::filesystem::temp_directory_path() / ("shark-bench-movers-" + std::to_string(movers) + ".json");
   std::ofstream(file) << scene.dump();
   return file;
@@ -114,8 +114,8 @@ void BM_LoadMoverScene(benchmark::State& state) {
   std::filesystem::remove(file);
   const double objects = 4.0 * movers + 2;
   state.counters["objects"] = objects;
-  state.counters["perObject"] =
-      benchmark::Counter(objects * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["perObject"] = benchmark::Counter(objects * double(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LoadMoverScene)->Arg(125)->Arg(1250)->Arg(5000)->Arg(12500)->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,14 @@
 // Settings store: cost of one committed write, and of a read served from memory.
-#include "engine/store/Store.h"
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/store/Store.h"
 
 namespace {
 

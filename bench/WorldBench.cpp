@@ -1,7 +1,6 @@
 // Cost of one frame (one physics step and one update) of a level full of waypoint swimmers, each
 // carrying a trigger volume, with the game's shark swimming through them.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>

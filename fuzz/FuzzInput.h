@@ -1,13 +1,12 @@
 #pragma once
 // Helpers the fuzz targets share: each target gets raw bytes and turns them into the kind of input
 // the game reads from outside.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace fuzz {
 

@@ -29,7 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto file = fuzz::writeInputFile(data, size, ".json");
   try {
     world.loader->load({"Fuzzed", file.string()}, -1);
-  } catch (const eng::SceneLoadError&) {
-  }
+  } catch (const eng::SceneLoadError&) {}
   return 0;
 }

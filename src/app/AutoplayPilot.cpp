@@ -279,7 +279,8 @@ void AutoplayPilot::steerByKeys(SharkController& shark, eng::Vec3 to) {
   const eng::Vec3 at = shark.gameObject().transform().position();
   const eng::Vec3 ahead = shark.gameObject().transform().forward();
   const float turnAhead = kFullTurnDegreesPerSecond * kLookAhead;
-  const float error = wrapDegrees(std::atan2(to.x - at.x, to.z - at.z) * kDegrees - std::atan2(ahead.x, ahead.z) * kDegrees);
+  const float error =
+      wrapDegrees(std::atan2(to.x - at.x, to.z - at.z) * kDegrees - std::atan2(ahead.x, ahead.z) * kDegrees);
   const float coming = error - shark.yaw * turnAhead;
   hands_.hold("d", coming > kKeyTurnBand, now);
   hands_.hold("a", coming < -kKeyTurnBand, now);

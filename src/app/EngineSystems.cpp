@@ -14,8 +14,8 @@
 #include "engine/render/NavigationMarkers.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/UiSystem.h"
 #include "mission/MissionOutcome.h"
 #include "state/ControlBindings.h"
 #include "state/PlayerSettings.h"
@@ -36,8 +36,8 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   rc.cacheFile = config.dataDir / "remote-config.json";
   rc.onlyInjected = config.replaying;
   engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
-  engine.addSystem(
-      std::make_unique<eng::AppServices>(eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));
+  engine.addSystem(std::make_unique<eng::AppServices>(
+      eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));
   engine.addSystem(std::make_unique<eng::PhysicsWorld>());
   engine.addSystem(std::make_unique<eng::AnimationSystem>());
   auto& audio = engine.addSystem(

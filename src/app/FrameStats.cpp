@@ -1,9 +1,8 @@
 #include "app/FrameStats.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
+#include <sys/resource.h>
 
 namespace app {
 

@@ -7,22 +7,22 @@
 
 #include "ads/AdsUnitClass.h"
 #include "app/BuildList.h"
-#include "menus/UserPreferences.h"
 #include "app/EngineSystems.h"
+#include "app/GameTypes.h"
 #include "app/InputDevices.h"
 #include "app/QualitySetting.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "app/GameTypes.h"
 #include "app/SaveProblemNotice.h"
 #include "app/SessionLog.h"
 #include "app/WindowState.h"
-#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/audio/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlDeviceBackend.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/store/Prefs.h"
+#include "menus/UserPreferences.h"
 #include "state/SelectedMode.h"
 
 #ifndef SHARK_VERSION
@@ -94,8 +94,10 @@ bool Game::setUpLog() {
 // A recorded session keeps the date it started on, even past midnight: a replay sees the same one.
 void Game::seedAndDate() {
   engine_.random().seed(options_.seed);
-  if (auto d = eng::Date::parse(options_.date)) engine_.date().setOverride(*d);
-  else if (!options_.record.empty()) engine_.date().setOverride(engine_.date().today());
+  if (auto d = eng::Date::parse(options_.date))
+    engine_.date().setOverride(*d);
+  else if (!options_.record.empty())
+    engine_.date().setOverride(engine_.date().today());
 }
 
 // The recording says how the session started; its saved game goes to a folder of its own unless
@@ -117,7 +119,8 @@ bool Game::loadReplay() {
   if (options_.dataDir.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "sharkgame-replay-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-      std::cerr << "sharkgame: cannot make a folder for the replay's saved game in " << std::filesystem::temp_directory_path() << "\n";
+      std::cerr << "sharkgame: cannot make a folder for the replay's saved game in "
+                << std::filesystem::temp_directory_path() << "\n";
       return false;
     }
     replayData_.path = pattern;
@@ -157,8 +160,8 @@ void Game::restoreRecordedKeys() {
 
 bool Game::startRecording(const std::map<std::string, eng::StoreEntry>& keysAtStart) {
   if (options_.record.empty()) return true;
-  ReplayStart start{options_.seed, engine_.date().today().iso(), options_.scene, options_.mode, options_.level,
-                    keysAtStart, {}};
+  ReplayStart start{
+      options_.seed, engine_.date().today().iso(), options_.scene, options_.mode, options_.level, keysAtStart, {}};
   // Already read and checked by the ads set-up.
   if (!options_.adsSandbox.empty()) {
     std::ifstream in(options_.adsSandbox, std::ios::binary);
@@ -285,7 +288,8 @@ void Game::placeAsLastTime(eng::WindowSettings& s) {
 void Game::saveWindowPlace() {
   if (!window_ || options_.headless) return;
   std::string error;
-  if (!saveWindowPlacement(dataDir_ / kWindowStateFile, window_->window().placement(), error)) engine_.log().line(error);
+  if (!saveWindowPlacement(dataDir_ / kWindowStateFile, window_->window().placement(), error))
+    engine_.log().line(error);
 }
 
 void Game::startPilot() {
@@ -301,8 +305,12 @@ void Game::playFrames() {
   using Clock = std::chrono::steady_clock;
   if (window_) {
     auto start = Clock::now();
-    LoopLimits limits{options_.frames, options_.fixedDt, options_.screenshot, startedAt_,
-                      [this](double seconds) { return frameTime(seconds); }, !replay_};
+    LoopLimits limits{options_.frames,
+                      options_.fixedDt,
+                      options_.screenshot,
+                      startedAt_,
+                      [this](double seconds) { return frameTime(seconds); },
+                      !replay_};
     LoopResult r = window_->run(
         limits,
         [this](double ms) {

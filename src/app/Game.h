@@ -77,7 +77,7 @@ class Game {
   std::unique_ptr<AutoplayPilot> pilot_;
   std::unique_ptr<SessionPilot> session_;
   std::unique_ptr<InputDevices> inputDevices_;  // goes first: it unhooks itself from the window
-  std::optional<Replay> recorded_;  // read from --replay, until the replay takes it
+  std::optional<Replay> recorded_;              // read from --replay, until the replay takes it
   std::unique_ptr<SessionReplay> replay_;
   std::unique_ptr<SessionRecorder> recorder_;
   RunSummary summary_;

@@ -14,8 +14,8 @@
 #include "menus/MenusTypes.h"
 #include "mission/MissionTypes.h"
 #include "shark/SharkTypes.h"
-#include "world/WorldTypes.h"
 #include "state/StateTypes.h"
+#include "world/WorldTypes.h"
 
 namespace app {
 

@@ -16,8 +16,8 @@ std::unique_ptr<HeadlessGame> HeadlessGame::open(const std::filesystem::path& da
   eng::Engine& engine = game->engine_;
   try {
     eng::Store::ensureWritableDir(dataDir);
-    game->prefs_ = &engine.addSystem(
-        std::make_unique<eng::Prefs>(eng::Store::open(dataDir / "prefs.db", nullptr), engine.log()));
+    game->prefs_ =
+        &engine.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dataDir / "prefs.db", nullptr), engine.log()));
   } catch (const eng::StoreError& e) {
     error = e.what();
     return nullptr;

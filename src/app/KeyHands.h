@@ -34,7 +34,7 @@ class KeyHands {
   };
 
   std::deque<Change> queue_;
-  std::map<std::string, bool> wanted_;  // what was last decided per key
+  std::map<std::string, bool> wanted_;   // what was last decided per key
   std::map<std::string, bool> pressed_;  // what the keys are
 };
 

@@ -67,7 +67,8 @@ CLI::Validator seedNumber() {
 }
 
 CLI::Validator nonEmpty(const std::string& what) {
-  return CLI::Validator([=](std::string& s) { return s.empty() ? "expected " + what + ", not an empty text" : std::string{}; }, "");
+  return CLI::Validator(
+      [=](std::string& s) { return s.empty() ? "expected " + what + ", not an empty text" : std::string{}; }, "");
 }
 
 // Names and values of an option take the first column, what it does the rest of an 80-column line.
@@ -85,7 +86,9 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--mode", o.mode, "Mode keys written before the first scene")
       ->type_name("hunting|fun|free")
       ->check(quiet(CLI::IsMember({"hunting", "fun", "free"})));
-  cli.add_option("--level", o.level, "Selected level of the mode (1-20)")->type_name("N")->check(wholeNumber("the level", 1, 20));
+  cli.add_option("--level", o.level, "Selected level of the mode (1-20)")
+      ->type_name("N")
+      ->check(wholeNumber("the level", 1, 20));
   cli.add_option("--quality", o.quality, "Save the graphics quality and use it")
       ->type_name("low|medium|high")
       ->check(quiet(CLI::IsMember({"low", "medium", "high"})));
@@ -100,10 +103,16 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--log", o.logFile, "Debug log file instead of the session log")
       ->type_name("FILE")
       ->check(nonEmpty("a file name"));
-  cli.add_option("--date", o.date, "Local date to use")->type_name("YYYY-MM-DD")->check(CLI::Validator([](const std::string& s) {
-    return eng::Date::parse(s) ? std::string{} : "expected a date of the form YYYY-MM-DD, not \"" + s + "\"";
-  }, ""));
-  cli.add_option("--report", o.report, "Write a JSON report at exit")->type_name("FILE")->check(nonEmpty("a file name"));
+  cli.add_option("--date", o.date, "Local date to use")
+      ->type_name("YYYY-MM-DD")
+      ->check(CLI::Validator(
+          [](const std::string& s) {
+            return eng::Date::parse(s) ? std::string{} : "expected a date of the form YYYY-MM-DD, not \"" + s + "\"";
+          },
+          ""));
+  cli.add_option("--report", o.report, "Write a JSON report at exit")
+      ->type_name("FILE")
+      ->check(nonEmpty("a file name"));
   cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every stored key as JSON at exit");
   cli.add_option_function<std::string>(
          "--autoplay",
@@ -126,15 +135,23 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--ads-sandbox", o.adsSandbox, "Fill, latency, failures of the sandbox ads")
       ->type_name("FILE")
       ->check(nonEmpty("a file name"));
-  cli.add_option("--ads-log", o.adsLog, "One line per ads call and event")->type_name("FILE")->check(nonEmpty("a file name"));
+  cli.add_option("--ads-log", o.adsLog, "One line per ads call and event")
+      ->type_name("FILE")
+      ->check(nonEmpty("a file name"));
   cli.add_option("--screenshot", o.screenshot, "PNG of the last frame (offscreen if headless)")
       ->type_name("FILE")
       ->check(nonEmpty("a file name"));
   cli.add_option("--width", o.width, "Window width in pixels")->type_name("W")->check(wholeNumber("pixels", 64, 16384));
-  cli.add_option("--height", o.height, "Window height in pixels")->type_name("H")->check(wholeNumber("pixels", 64, 16384));
+  cli.add_option("--height", o.height, "Window height in pixels")
+      ->type_name("H")
+      ->check(wholeNumber("pixels", 64, 16384));
   cli.add_flag("--gles", o.gles, "Draw through OpenGL ES 3.0, as on a phone");
-  cli.add_option("--record", o.record, "Record the session's inputs to FILE")->type_name("FILE")->check(nonEmpty("a file name"));
-  cli.add_option("--replay", o.replay, "Play back a recorded session")->type_name("FILE")->check(nonEmpty("a file name"));
+  cli.add_option("--record", o.record, "Record the session's inputs to FILE")
+      ->type_name("FILE")
+      ->check(nonEmpty("a file name"));
+  cli.add_option("--replay", o.replay, "Play back a recorded session")
+      ->type_name("FILE")
+      ->check(nonEmpty("a file name"));
   cli.set_version_flag("--version", std::string("sharkgame ") + SHARK_VERSION, "Print the version and exit");
 }
 
@@ -142,7 +159,8 @@ void addOptions(CLI::App& cli, Options& o) {
 std::string autoplayMismatch(const Options& o) {
   if (!o.autoplayLevels) return {};
   if (!o.autoplay) return "--autoplay-levels needs --autoplay";
-  if (!autoplaysThroughMenus(o)) return "--autoplay-levels counts levels played through the menus; --scene " + o.scene + " plays one level";
+  if (!autoplaysThroughMenus(o))
+    return "--autoplay-levels counts levels played through the menus; --scene " + o.scene + " plays one level";
   return {};
 }
 

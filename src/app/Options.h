@@ -9,8 +9,8 @@ namespace app {
 // What the command line asked for.
 struct Options {
   bool headless = false;
-  std::string scene;  // build-list name or a .json file; empty: build index 0
-  std::optional<std::string> mode;  // hunting | fun | free
+  std::string scene;                   // build-list name or a .json file; empty: build index 0
+  std::optional<std::string> mode;     // hunting | fun | free
   std::optional<std::string> quality;  // low | medium | high, saved
   std::optional<int> level;
   std::optional<int64_t> frames;
@@ -22,7 +22,7 @@ struct Options {
   std::string report;
   bool dumpPrefs = false;
   bool autoplay = false;
-  bool autoplayKeys = false;  // --autoplay keys: the pilot presses keys only
+  bool autoplayKeys = false;          // --autoplay keys: the pilot presses keys only
   std::optional<int> autoplayLevels;  // levels a session through the menus plays; none: kSessionLevels
   bool validateLevels = false;
   bool validateScenes = false;
@@ -33,9 +33,9 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool sizeGiven = false;  // --width or --height: over the saved window size
-  bool gles = false;   // an OpenGL ES 3.0 context, as phones have
-  std::string record;  // write the session's inputs to this file
-  std::string replay;  // play a recorded session back
+  bool gles = false;       // an OpenGL ES 3.0 context, as phones have
+  std::string record;      // write the session's inputs to this file
+  std::string replay;      // play a recorded session back
 };
 
 constexpr int kSessionLevels = 3;

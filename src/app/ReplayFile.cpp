@@ -32,8 +32,12 @@ const char* sourceName(eng::AxisSource s) { return eng::axisSourceName(s); }
 std::string eventLine(const eng::InputEvent& e) {
   return std::visit(
       Overloaded{
-          [](const eng::AxisSet& a) { return "as " + std::string(sourceName(a.source)) + " " + number(a.value) + " " + a.name; },
-          [](const eng::AxisMove& a) { return "am " + std::string(sourceName(a.source)) + " " + number(a.delta) + " " + a.name; },
+          [](const eng::AxisSet& a) {
+            return "as " + std::string(sourceName(a.source)) + " " + number(a.value) + " " + a.name;
+          },
+          [](const eng::AxisMove& a) {
+            return "am " + std::string(sourceName(a.source)) + " " + number(a.delta) + " " + a.name;
+          },
           [](const eng::KeyPress& k) { return "kp " + k.key; },
           [](const eng::KeyRelease& k) { return "kr " + k.key; },
           [](const eng::PointerPress& p) {
@@ -47,8 +51,9 @@ std::string eventLine(const eng::InputEvent& e) {
       e);
 }
 
-constexpr std::pair<eng::ConfigOrigin, const char*> kOrigins[] = {
-    {eng::ConfigOrigin::Defaults, "defaults"}, {eng::ConfigOrigin::Cached, "cached"}, {eng::ConfigOrigin::Remote, "remote"}};
+constexpr std::pair<eng::ConfigOrigin, const char*> kOrigins[] = {{eng::ConfigOrigin::Defaults, "defaults"},
+                                                                  {eng::ConfigOrigin::Cached, "cached"},
+                                                                  {eng::ConfigOrigin::Remote, "remote"}};
 
 const char* originName(eng::ConfigOrigin origin) {
   for (const auto& [o, name] : kOrigins)
@@ -158,8 +163,10 @@ std::string parseLine(const std::string& line, ReplayFrame& pending, Replay& rep
     std::string source;
     if (!f.word(source) || !sourceNamed(source)) return "no axis source (engine, touch or joystick)";
     if (!f.real(v) || !f.rest(text)) return "an axis line needs a finite value and a name";
-    if (set) pending.input.push_back(eng::AxisSet{*sourceNamed(source), text, v});
-    else pending.input.push_back(eng::AxisMove{*sourceNamed(source), text, v});
+    if (set)
+      pending.input.push_back(eng::AxisSet{*sourceNamed(source), text, v});
+    else
+      pending.input.push_back(eng::AxisMove{*sourceNamed(source), text, v});
     return {};
   };
   auto ended = [&](bool ok) { return ok && f.done() ? std::string{} : "malformed \"" + kind + "\" line"; };
@@ -167,8 +174,10 @@ std::string parseLine(const std::string& line, ReplayFrame& pending, Replay& rep
   if (kind == "am") return axis(false);
   if (kind == "kp" || kind == "kr") {
     if (!f.rest(text)) return "a key line needs a key name";
-    if (kind == "kp") pending.input.push_back(eng::KeyPress{text});
-    else pending.input.push_back(eng::KeyRelease{text});
+    if (kind == "kp")
+      pending.input.push_back(eng::KeyPress{text});
+    else
+      pending.input.push_back(eng::KeyRelease{text});
     return {};
   }
   if (kind == "pp") {
@@ -187,8 +196,10 @@ std::string parseLine(const std::string& line, ReplayFrame& pending, Replay& rep
     return ended(ok);
   }
   if (kind == "ra" || kind == "ts") {
-    if (kind == "ra") pending.input.push_back(eng::ReleaseEverything{});
-    else pending.input.push_back(eng::TouchSeen{});
+    if (kind == "ra")
+      pending.input.push_back(eng::ReleaseEverything{});
+    else
+      pending.input.push_back(eng::TouchSeen{});
     return ended(true);
   }
   if (kind == "um" || kind == "ud" || kind == "uu") {

@@ -40,7 +40,7 @@ struct ReplayFrame {
   std::int64_t micros = 0;             // the frame's time
   std::vector<eng::InputEvent> input;  // fed to Input, taking effect as the frame begins
   std::vector<ReplayCall> calls;
-  std::int64_t count = 1;              // frames this stands for: more than one only for quiet frames
+  std::int64_t count = 1;  // frames this stands for: more than one only for quiet frames
 };
 
 struct ReplayStart {
@@ -50,7 +50,7 @@ struct ReplayStart {
   std::optional<std::string> mode;
   std::optional<int> level;
   std::map<std::string, eng::StoreEntry> keys;  // the saved keys as the session began
-  std::string adsSandbox;  // the sandbox ads network's settings file, as text; empty: its defaults
+  std::string adsSandbox;                       // the sandbox ads network's settings file, as text; empty: its defaults
 };
 
 struct Replay {

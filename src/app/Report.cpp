@@ -22,12 +22,14 @@ bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary&
   if (auto* outcome = engine.system<MissionOutcome>()) j["levelWon"] = outcome->levelWon();
   j["cash"] = CashCalculate::GetCash(engine);
   j["constant"] = constantAsJson();
-  j["frameTimeMs"] = {{"median", run.frameTimes.median()}, {"p95", run.frameTimes.p95()}, {"max", run.frameTimes.max()}};
+  j["frameTimeMs"] = {
+      {"median", run.frameTimes.median()}, {"p95", run.frameTimes.p95()}, {"max", run.frameTimes.max()}};
   j["peakRssMb"] = peakRssMb();
   j["cpuSeconds"] = cpuSeconds();
   if (run.drawCalls.count() > 0)
-    j["render"] = {{"drawCalls", {{"median", run.drawCalls.median()}, {"p95", run.drawCalls.p95()}, {"max", run.drawCalls.max()}}},
-                   {"triangles", {{"median", run.triangles.median()}, {"max", run.triangles.max()}}}};
+    j["render"] = {
+        {"drawCalls", {{"median", run.drawCalls.median()}, {"p95", run.drawCalls.p95()}, {"max", run.drawCalls.max()}}},
+        {"triangles", {{"median", run.triangles.median()}, {"max", run.triangles.max()}}}};
   std::ofstream out(path);
   if (!out) {
     error = "cannot write the report file " + path;

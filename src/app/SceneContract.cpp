@@ -73,7 +73,8 @@ ReferenceRule one(const std::string& field, eng::Ref<T> C::*member) {
 }
 
 std::string tooShort(const std::string& field, size_t n, size_t count) {
-  return n >= count ? "" : field + " holds " + std::to_string(n) + " of the " + std::to_string(count) + " entries needed";
+  return n >= count ? ""
+                    : field + " holds " + std::to_string(n) + " of the " + std::to_string(count) + " entries needed";
 }
 
 // A list of at least `count` references, every one set.
@@ -121,10 +122,10 @@ std::string sharkEffectProblems(const SharkController& shark) {
   const eng::GameObject& self = shark.gameObject();
   const eng::GameObject* head = self.findChild("Head");
   const eng::GameObject* mouth = shark.meatDetector.get();
-  for (const std::string& problem :
-       {effectProblem(self.child(0), "the pick-up effect"), effectProblem(head ? head->child(0) : nullptr, "the head effect"),
-        effectProblem(mouth ? mouth->child(0) : nullptr, "the bite effect"),
-        effectProblem(mouth ? mouth->child(1) : nullptr, "the strike effect")})
+  for (const std::string& problem : {effectProblem(self.child(0), "the pick-up effect"),
+                                     effectProblem(head ? head->child(0) : nullptr, "the head effect"),
+                                     effectProblem(mouth ? mouth->child(0) : nullptr, "the bite effect"),
+                                     effectProblem(mouth ? mouth->child(1) : nullptr, "the strike effect")})
     if (!problem.empty()) return problem;
   return "";
 }
@@ -173,7 +174,8 @@ std::vector<ReferenceRule> buildReferenceTable() {
       entries("killTxt", &GamePlayController::killTxt, 5),
       one("HelicoterObj", &GamePlayController::HelicoterObj),
       one("surfaceParticle", &GamePlayController::surfaceParticle),
-      optional<GamePlayController>("lblKill", "the top-centre ring counter; a scene without a ring chain may leave it out"),
+      optional<GamePlayController>("lblKill",
+                                   "the top-centre ring counter; a scene without a ring chain may leave it out"),
       one("_player", &LevelController::_player),
       one("_camera", &LevelController::_camera),
       every("_PlayerSP", &LevelController::_PlayerSP, kLevels),
@@ -196,38 +198,45 @@ std::vector<ReferenceRule> buildReferenceTable() {
       effectTemplate("_particle", &WoodenChestOpen::_particle),
       one("anim", &WoodenChestOpen::anim),
       every("ringCollections", &RingCalaculate::ringCollections),
-      rule<WaypointController>("waypoints", [](const WaypointController& w) -> std::string {
-        if (w.waypoints.empty()) return "waypoints is empty";
-        for (size_t i = 0; i < w.waypoints.size(); ++i)
-          if (!w.waypoints[i]) return "waypoints entry " + std::to_string(i) + " is not set";
-        return w.targetWaypointIndex >= 0 && size_t(w.targetWaypointIndex) < w.waypoints.size()
-                   ? ""
-                   : "targetWaypointIndex lies outside waypoints";
-      }),
+      rule<WaypointController>("waypoints",
+                               [](const WaypointController& w) -> std::string {
+                                 if (w.waypoints.empty()) return "waypoints is empty";
+                                 for (size_t i = 0; i < w.waypoints.size(); ++i)
+                                   if (!w.waypoints[i]) return "waypoints entry " + std::to_string(i) + " is not set";
+                                 return w.targetWaypointIndex >= 0 && size_t(w.targetWaypointIndex) < w.waypoints.size()
+                                            ? ""
+                                            : "targetWaypointIndex lies outside waypoints";
+                               }),
       // Boats of spectators and breakables with a diver inside.
       every("tempAudience", &BoatScript::tempAudience),
       every("girlsAudience", &BoatScript::girlsAudience),
       one("boatObj", &Level4Script::boatObj),
       optional<ColliderWithShark>("healthBar", "the strikes count without a bar; only the bar step is skipped"),
-      rule<Destructible>("BrokenModel",
-                         [](const Destructible& d) { return d.brokenModel() ? "" : std::string("BrokenModel is not set"); }),
-      rule<Destructible>("ScubaDiver", [](const Destructible& d) -> std::string {
-        if (!d.scubaDiver()) return "ScubaDiver is not set";
-        return d.scubaDiver()->getComponent<WaypointController>() ? "" : "ScubaDiver has no WaypointController to release";
-      }),
-      rule<StrikePopup>("popup", [](const StrikePopup& p) -> std::string {
-        if (!p.popup) return "popup is not set";
-        return p.popup->getComponent<DemagePopup>() ? "" : "popup carries no DemagePopup";
-      }),
+      rule<Destructible>(
+          "BrokenModel",
+          [](const Destructible& d) { return d.brokenModel() ? "" : std::string("BrokenModel is not set"); }),
+      rule<Destructible>("ScubaDiver",
+                         [](const Destructible& d) -> std::string {
+                           if (!d.scubaDiver()) return "ScubaDiver is not set";
+                           return d.scubaDiver()->getComponent<WaypointController>()
+                                      ? ""
+                                      : "ScubaDiver has no WaypointController to release";
+                         }),
+      rule<StrikePopup>("popup",
+                        [](const StrikePopup& p) -> std::string {
+                          if (!p.popup) return "popup is not set";
+                          return p.popup->getComponent<DemagePopup>() ? "" : "popup carries no DemagePopup";
+                        }),
       // Panels and menus.
       one("img", &CameraFade::img),
       one("loadingSlider", &LoadingScreen2::loadingSlider),
       one("ProgressText", &LoadingScreen2::ProgressText),
       optional<LoadingScreen2>("LoadingCircle", "the spinner is an optional decoration"),
       every("adsObj", &AdsShownRandem::adsObj, 4),
-      rule<AdsCounter>("", [](const AdsCounter& a) -> std::string {
-        return a.gameObject().childCount() >= 2 ? "" : "it needs two child objects to choose between";
-      }),
+      rule<AdsCounter>("",
+                       [](const AdsCounter& a) -> std::string {
+                         return a.gameObject().childCount() >= 2 ? "" : "it needs two child objects to choose between";
+                       }),
       rule<GameUrl>("url", [](const GameUrl& g) { return g.url.empty() ? std::string("url is empty") : ""; }),
       every("shark", &NewSharkUnlock::shark, kSharks),
       one("startsObj", &NewSharkUnlock::startsObj),
@@ -252,28 +261,53 @@ std::vector<ReferenceRule> buildReferenceTable() {
       one("fillImage", &LoadingScreen1::fillImage),
       one("counter", &LoadingScreen1::counter),
       one("loadingPanel", &LoadLevelOnClick::loadingPanel),
-      rule<LoadLevelOnClick>("", [](const LoadLevelOnClick& c) -> std::string {
-        for (const auto& other : c.gameObject().components())
-          if (other->type().operation(LoadLevelOnClick::kLoadMessage)) return "";
-        return std::string("its message ") + LoadLevelOnClick::kLoadMessage + " has no receiver on its object";
-      }),
+      rule<LoadLevelOnClick>("",
+                             [](const LoadLevelOnClick& c) -> std::string {
+                               for (const auto& other : c.gameObject().components())
+                                 if (other->type().operation(LoadLevelOnClick::kLoadMessage)) return "";
+                               return std::string("its message ") + LoadLevelOnClick::kLoadMessage +
+                                      " has no receiver on its object";
+                             }),
   };
 }
 
 std::vector<PresenceRule> buildPresenceTable() {
   std::vector<PresenceRule> rows = {
-      {"Boot", "VariableIntilize"},       {"Boot", "_AdsManager"},          {"Boot", "AppServicesScript"},
-      {"MainMenu", "mmManager"},          {"MainMenu", "myDailyRewardScript"}, {"MainMenu", "RewardScript"},
-      {"MainMenu", "CashCalculate"},      {"SharkSelection", "PlayerSelection"},
-      {"LevelSelection", "modeSelection"}, {"LevelSelection", "LevelManager"},  {"LevelSelection", "LoadLevelOnClick"},
-      {"Level1", "GamePlayController"},   {"Level1", "LevelController"},    {"Level1", "UITextTypeWriter"},
-      {"Level1", "NewSharkUnlock"},       {"Level1", "RateUsScript"},       {"Level1", "Loading"},
-      {"Level1", "RingCalaculate"},       {"Level1", "CreateTimeLine"},     {"FreeMode", "FreeModeScript"},
-      {"Level1", "Level4Script"},         {"Level1", "RingCollection"},     {"Level1", "DrownToSwim"},
-      {"Level1", "CameraFade"},           {"Level1", "CameraFadeNew"},      {"Level1", "AdsCounter"},
-      {"Level1", "InGamePromo"},          {"Level1", "GameUrl"},            {"LevelSelection", "LoadingScreen2"},
-      {"LevelSelection", "SceneSwitcher"}, {"SharkSelection", "AdsShownRandem"}, {"SharkSelection", "PromotionGameNew"},
-      {"SharkSelection", "GameUrl"},      {"SharkSelection", "InGamePromo"}, {"SharkSelection", "RateButton"},
+      {"Boot", "VariableIntilize"},
+      {"Boot", "_AdsManager"},
+      {"Boot", "AppServicesScript"},
+      {"MainMenu", "mmManager"},
+      {"MainMenu", "myDailyRewardScript"},
+      {"MainMenu", "RewardScript"},
+      {"MainMenu", "CashCalculate"},
+      {"SharkSelection", "PlayerSelection"},
+      {"LevelSelection", "modeSelection"},
+      {"LevelSelection", "LevelManager"},
+      {"LevelSelection", "LoadLevelOnClick"},
+      {"Level1", "GamePlayController"},
+      {"Level1", "LevelController"},
+      {"Level1", "UITextTypeWriter"},
+      {"Level1", "NewSharkUnlock"},
+      {"Level1", "RateUsScript"},
+      {"Level1", "Loading"},
+      {"Level1", "RingCalaculate"},
+      {"Level1", "CreateTimeLine"},
+      {"FreeMode", "FreeModeScript"},
+      {"Level1", "Level4Script"},
+      {"Level1", "RingCollection"},
+      {"Level1", "DrownToSwim"},
+      {"Level1", "CameraFade"},
+      {"Level1", "CameraFadeNew"},
+      {"Level1", "AdsCounter"},
+      {"Level1", "InGamePromo"},
+      {"Level1", "GameUrl"},
+      {"LevelSelection", "LoadingScreen2"},
+      {"LevelSelection", "SceneSwitcher"},
+      {"SharkSelection", "AdsShownRandem"},
+      {"SharkSelection", "PromotionGameNew"},
+      {"SharkSelection", "GameUrl"},
+      {"SharkSelection", "InGamePromo"},
+      {"SharkSelection", "RateButton"},
   };
   // Every kind of prey, pick-up, boat and breakable is met in the levels and in free mode.
   for (const char* scene : kGameplay)
@@ -282,9 +316,9 @@ std::vector<PresenceRule> buildPresenceTable() {
                              "Destructible", "StrikePopup", "WaypointController"})
       rows.push_back({scene, type});
   for (const char* scene : kGameplay)
-    for (const char* type : {"SharkController", "PlayerStats", "SetSharkTexture", "SetSharkModel", "SetYPostionScript", "InputControl",
-                             "SimpleCamera", "SimpleFixedCamera", "SimpleFreeCamera", "FogControl", "UnderWaterFog",
-                             "AudioManager"})
+    for (const char* type :
+         {"SharkController", "PlayerStats", "SetSharkTexture", "SetSharkModel", "SetYPostionScript", "InputControl",
+          "SimpleCamera", "SimpleFixedCamera", "SimpleFreeCamera", "FogControl", "UnderWaterFog", "AudioManager"})
       rows.push_back({scene, type});
   return rows;
 }
@@ -300,7 +334,8 @@ std::string callProblem(const std::string& event, const eng::PersistentCall& cal
   const eng::GameObject* target = call.target.get();
   if (!target) return event + " calls " + call.component + "." + call.op + " on no object";
   const eng::Component* receiver = target->componentOfType(call.component);
-  if (!receiver) return event + " calls " + call.component + "." + call.op + " but " + pathOf(*target) + " has no " + call.component;
+  if (!receiver)
+    return event + " calls " + call.component + "." + call.op + " but " + pathOf(*target) + " has no " + call.component;
   if (!receiver->type().operation(call.op) && !receiver->type().sequence(call.op))
     return event + " calls " + call.component + "." + call.op + ", which " + call.component + " does not have";
   return "";

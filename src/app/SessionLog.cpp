@@ -1,11 +1,10 @@
 #include "app/SessionLog.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <unistd.h>
 #include <vector>
 
 namespace app {

@@ -122,8 +122,7 @@ bool SessionPilot::closeFullScreenAd() {
   eng::AdsSandbox* ads = eng::AdsSandbox::find(engine_);
   auto onScreen = ads ? ads->fullScreen() : std::nullopt;
   const double now = engine_.time().unscaledTime();
-  const bool worthClosing =
-      onScreen && onScreen->closeAllowed && (!onScreen->rewardedFormat || onScreen->rewardEarned);
+  const bool worthClosing = onScreen && onScreen->closeAllowed && (!onScreen->rewardedFormat || onScreen->rewardEarned);
   if (!worthClosing) adCloseSince_.reset();
   if (!onScreen) return false;
   if (worthClosing && !adCloseSince_) adCloseSince_ = now;
@@ -131,8 +130,7 @@ bool SessionPilot::closeFullScreenAd() {
     ads->clickClose();
     adCloseSince_.reset();
   }
-  waitFor("the close button of a full-screen " + std::string(adFormatName(onScreen->format)) + " ad",
-          kMenuStepSeconds);
+  waitFor("the close button of a full-screen " + std::string(adFormatName(onScreen->format)) + " ad", kMenuStepSeconds);
   return true;
 }
 

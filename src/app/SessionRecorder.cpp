@@ -48,7 +48,8 @@ SessionRecorder::SessionRecorder(eng::Engine& engine) : engine_(engine) {
   pauseTap_ = &engine_.addSystem(std::make_unique<PauseTap>(this));
   // Delivered in the frame's start, whenever the fetch's thread ended: the replay hands it over then.
   if (auto* rc = engine_.system<eng::RemoteConfig>())
-    configToken_ = rc->onFetchCompleted([this](const eng::ConfigResponse& r) { frame_.calls.push_back(ConfigDelivery{r}); });
+    configToken_ =
+        rc->onFetchCompleted([this](const eng::ConfigResponse& r) { frame_.calls.push_back(ConfigDelivery{r}); });
 }
 
 SessionRecorder::~SessionRecorder() {

@@ -60,8 +60,10 @@ void SessionReplay::call(const ReplayCall& c) {
                  [&](const AdClick& a) {
                    auto* ads = eng::AdsSandbox::find(engine_);
                    if (!ads) return;
-                   if (a.close) ads->clickClose();
-                   else ads->clickAd();
+                   if (a.close)
+                     ads->clickClose();
+                   else
+                     ads->clickAd();
                  },
                  [&](const PauseNotice& p) { engine_.notifyPause(p.paused); },
                  [&](const ConfigDelivery& d) {

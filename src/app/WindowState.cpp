@@ -19,8 +19,7 @@ std::optional<eng::WindowPlacement> loadWindowPlacement(const std::filesystem::p
   if (!std::filesystem::exists(file, ec)) return std::nullopt;
   auto bytes = std::filesystem::file_size(file, ec);
   std::ifstream in(file);
-  nlohmann::json j =
-      ec || bytes > kMostBytes || !in ? nlohmann::json() : nlohmann::json::parse(in, nullptr, false);
+  nlohmann::json j = ec || bytes > kMostBytes || !in ? nlohmann::json() : nlohmann::json::parse(in, nullptr, false);
   if (!j.is_object() || !wholeIn(j, "x", -kFarthest, kFarthest) || !wholeIn(j, "y", -kFarthest, kFarthest) ||
       !wholeIn(j, "width", kSmallest, kLargest) || !wholeIn(j, "height", kSmallest, kLargest) ||
       !wholeIn(j, "display", 0, 63) || !j.contains("fullscreen") || !j["fullscreen"].is_boolean()) {
@@ -31,8 +30,12 @@ std::optional<eng::WindowPlacement> loadWindowPlacement(const std::filesystem::p
 }
 
 bool saveWindowPlacement(const std::filesystem::path& file, const eng::WindowPlacement& p, std::string& error) {
-  nlohmann::ordered_json j{{"x", p.x},           {"y", p.y},         {"width", p.width},
-                           {"height", p.height}, {"display", p.display}, {"fullscreen", p.fullscreen}};
+  nlohmann::ordered_json j{{"x", p.x},
+                           {"y", p.y},
+                           {"width", p.width},
+                           {"height", p.height},
+                           {"display", p.display},
+                           {"fullscreen", p.fullscreen}};
   // Written aside and renamed over, so that a crash mid-write leaves the old file.
   std::filesystem::path part = file;
   part += ".part";

@@ -24,7 +24,7 @@ constexpr double kFirstFrame = 1.0 / 60.0;
 // once a second: asking every frame can stall a driver that works on a thread of its own.
 constexpr std::int64_t kCheckedFramesPerScene = 10;
 constexpr std::int64_t kCheckEvery = 60;
-}
+}  // namespace
 
 std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng::WindowSettings& settings,
                                                  const std::filesystem::path& assetsDir, std::string& error) {
@@ -39,12 +39,17 @@ std::unique_ptr<WindowedLoop> WindowedLoop::open(eng::Engine& engine, const eng:
   }
   engine.log().line(std::string("Window: ") + renderer->deviceName() + ", " + eng::swapSyncName(window->swapSync()) +
                     " (" + window->videoDriver() + ")");
-  return std::unique_ptr<WindowedLoop>(new WindowedLoop(engine, std::move(window), std::move(renderer), settings.hidden));
+  return std::unique_ptr<WindowedLoop>(
+      new WindowedLoop(engine, std::move(window), std::move(renderer), settings.hidden));
 }
 
 WindowedLoop::WindowedLoop(eng::Engine& engine, std::unique_ptr<eng::SdlWindow> window,
                            std::unique_ptr<eng::GlRenderer> renderer, bool hidden)
-    : engine_(engine), window_(std::move(window)), owned_(std::move(renderer)), renderer_(owned_.get()), hidden_(hidden) {}
+    : engine_(engine),
+      window_(std::move(window)),
+      owned_(std::move(renderer)),
+      renderer_(owned_.get()),
+      hidden_(hidden) {}
 
 WindowedLoop::~WindowedLoop() {
   if (adClicks_) window_->removeSink(*adClicks_);

@@ -2,8 +2,8 @@
 #include <iostream>
 #include <variant>
 
-#include "app/Game.h"
 #include "app/BuildList.h"
+#include "app/Game.h"
 #include "app/Options.h"
 #include "app/ValidateLevels.h"
 #include "app/ValidateScenes.h"

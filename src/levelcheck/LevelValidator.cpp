@@ -110,8 +110,8 @@ void count(const Json& object, float parentY, bool inChain, Census& census) {
     for (const Json& child : object["children"]) count(child, y, chain, census);
 }
 
-std::string check(const Json& scene, const Json* fields, const char* groupsKey, const char* spawnsKey,
-                  bool hunting, int level) {
+std::string check(const Json& scene, const Json* fields, const char* groupsKey, const char* spawnsKey, bool hunting,
+                  int level) {
   if (!fields) return "no LevelController in the scene";
   const auto entry = [&](const char* key) -> std::string {
     if (!fields->contains(key) || !(*fields)[key].is_array() || (*fields)[key].size() < size_t(level)) return "";

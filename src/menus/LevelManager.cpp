@@ -82,8 +82,9 @@ void LevelManager::OnClickLevel(int val) {
     menu::setInteractable(_next, false);
     // Play unlocks up to level 10; past it the complete panel's Next leads on.
     const std::string before = std::to_string(val - 1);
-    menu::setText(hint, val <= 10 ? "Win level " + before + " to unlock level " + std::to_string(val)
-                                  : "Level " + std::to_string(val) + " opens from the Next button after level " + before);
+    menu::setText(hint, val <= 10
+                            ? "Win level " + before + " to unlock level " + std::to_string(val)
+                            : "Level " + std::to_string(val) + " opens from the Next button after level " + before);
     return;
   }
   menu::setText(hint, "");

@@ -130,8 +130,6 @@ void NewSharkUnlock::close() {
 
 // ---- helpers ----
 
-
-
 void NewSharkUnlock::subscribeOnce() {
   _AdsManager::_rewardedAdReward.unsubscribe(handler());
   _AdsManager::_rewardedAdReward.subscribe(handler());

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kLoadingMusicVolume = 0.1f;
 
-
 eng::Button* buttonOf(const eng::Ref<eng::GameObject>& object) {
   eng::GameObject* o = object.get();
   return o ? o->getComponent<eng::Button>() : nullptr;
@@ -41,9 +40,7 @@ void PlayerSelection::describe(eng::TypeBuilder<PlayerSelection>& b) {
       .op("OnBack", &PlayerSelection::OnBack);
 }
 
-int PlayerSelection::sharkCount() const {
-  return static_cast<int>(std::min(bikeArr.size(), bPriceArr.size()));
-}
+int PlayerSelection::sharkCount() const { return static_cast<int>(std::min(bikeArr.size(), bPriceArr.size())); }
 
 void PlayerSelection::created() {
   eng::Prefs* prefs = engine().system<eng::Prefs>();

@@ -83,7 +83,8 @@ void SettingsPanel::changeVolume(bool music, float step) {
   auto* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
   const char* key = music ? PlayerSettings::kMusicVolume : PlayerSettings::kEffectsVolume;
-  const float v = std::clamp(std::round((prefs->getFloat(key, PlayerSettings::kDefaultVolume) + step) * 10) / 10, 0.f, 1.f);
+  const float v =
+      std::clamp(std::round((prefs->getFloat(key, PlayerSettings::kDefaultVolume) + step) * 10) / 10, 0.f, 1.f);
   prefs->setFloat(key, v);
   if (auto* audio = engine().system<eng::AudioSystem>())
     audio->setVolumes(prefs->getFloat(PlayerSettings::kMusicVolume, PlayerSettings::kDefaultVolume),

@@ -15,7 +15,6 @@ namespace {
 
 const CalendarDayKeys kLastClaimDay{saved::kLastClaimDay, saved::kLastClaimEpochDay};
 
-
 }  // namespace
 
 void myDailyRewardScript::describe(eng::TypeBuilder<myDailyRewardScript>& b) {
@@ -46,7 +45,8 @@ void myDailyRewardScript::created() {
   if (eng::Button* claim = claimBtn.get()) claim->setInteractable(false);
   if (!prefs) return;
   for (int n = 1; n <= kDays; ++n)
-    if (!saved::has(*prefs, saved::rewardDay(n))) saved::write(*prefs, saved::rewardDay(n), n == 1 ? kClaimable : kNotYet);
+    if (!saved::has(*prefs, saved::rewardDay(n)))
+      saved::write(*prefs, saved::rewardDay(n), n == 1 ? kClaimable : kNotYet);
 }
 
 void myDailyRewardScript::started() {

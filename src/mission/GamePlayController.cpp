@@ -19,12 +19,16 @@ struct ObjectiveSlot {
 
 // In the order of the objective labels.
 const ObjectiveSlot kSlots[] = {
-    {&Constant::totalHunmanKill, &Constant::currentHumanKill}, {&Constant::totalBirdsKill, &Constant::currentBirdKill},
-    {&Constant::totalRingCount, &Constant::currentRingCount},  {&Constant::totalBoatDestoy, &Constant::currentBoatDestroy},
+    {&Constant::totalHunmanKill, &Constant::currentHumanKill},
+    {&Constant::totalBirdsKill, &Constant::currentBirdKill},
+    {&Constant::totalRingCount, &Constant::currentRingCount},
+    {&Constant::totalBoatDestoy, &Constant::currentBoatDestroy},
     {&Constant::totalFishesEat, &Constant::currentFishesEat},
 };
 
-std::string progressOverTarget(int progress, int target) { return std::to_string(progress) + "/" + std::to_string(target); }
+std::string progressOverTarget(int progress, int target) {
+  return std::to_string(progress) + "/" + std::to_string(target);
+}
 
 }  // namespace
 
@@ -99,8 +103,7 @@ void GamePlayController::started() {
       break;
     }
     case SelectedMode::Free:
-    case SelectedMode::None:
-      break;
+    case SelectedMode::None: break;
   }
   if (tempLevelNo == Constant::kLevels) setActive(_next, false);
   setActive(mainPanel, false);
@@ -181,5 +184,3 @@ int GamePlayController::selectedLevel(SelectedMode levelMode) const {
   // level 0 or 25) plays the nearest level instead of reading past the tables.
   return std::clamp(::selectedLevel(engine(), levelMode), 1, Constant::kLevels);
 }
-
-

@@ -87,7 +87,6 @@ class GamePlayController : public eng::Component {
   void MainMenu();
 
  private:
-
   void ShowMainPanel();
   void updateObjectiveLabels();
   void advanceTallies();

@@ -1,7 +1,9 @@
 #include "shark/BiteAttacker.h"
 
 void BiteAttacker::describe(eng::TypeBuilder<BiteAttacker>& b) {
-  b.field("Damage", &BiteAttacker::Damage).field("preyList", &BiteAttacker::preyList).op("ClearPreyList", &BiteAttacker::ClearPreyList);
+  b.field("Damage", &BiteAttacker::Damage)
+      .field("preyList", &BiteAttacker::preyList)
+      .op("ClearPreyList", &BiteAttacker::ClearPreyList);
 }
 
 void BiteAttacker::started() { preyList = {}; }

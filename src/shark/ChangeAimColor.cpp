@@ -15,6 +15,8 @@ void ChangeAimColor::update() {
   hit = *found;
   dis = hit.distance;
   if (!hit.collider->gameObject().compareTag("floor")) return;
-  if (dis < kFloorClearance) Constant::isPlayerMovingDown = false;
-  else if (dis > kFloorClearance) Constant::isPlayerMovingDown = true;
+  if (dis < kFloorClearance)
+    Constant::isPlayerMovingDown = false;
+  else if (dis > kFloorClearance)
+    Constant::isPlayerMovingDown = true;
 }

@@ -24,11 +24,11 @@ class DolphinRide : public eng::Component {
   // Per ride rather than class-wide, so that one ride's request never plays on another.
   bool eatfish = false;
   bool swinganimation = false;
-  bool isSwingRide = false;  // a ride animation was requested
-  eng::Vec3 myDirection{0};  // scene data only
-  eng::Ref<eng::LegacyAnimation> swing;         // taken at start
-  eng::Ref<eng::CapsuleCollider> character;     // taken at start; the object's character shape
-  eng::Ref<JoystickMover> mover;                // taken at start
+  bool isSwingRide = false;                  // a ride animation was requested
+  eng::Vec3 myDirection{0};                  // scene data only
+  eng::Ref<eng::LegacyAnimation> swing;      // taken at start
+  eng::Ref<eng::CapsuleCollider> character;  // taken at start; the object's character shape
+  eng::Ref<JoystickMover> mover;             // taken at start
 
   void started() override;
   void update() override;

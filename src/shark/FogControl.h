@@ -19,8 +19,8 @@ class FogControl : public eng::Component {
   float Rate = 1;        // interpolation factor of the fades
   eng::Ref<eng::GameObject> bubbleParticle;
   std::vector<eng::Ref<eng::GameObject>> trailArr;  // the shark's two trails
-  eng::Ref<UnderWaterFog> fog;  // this object's, taken on enable
-  eng::Ref<eng::Camera> cam;    // this object's, taken on enable
+  eng::Ref<UnderWaterFog> fog;                      // this object's, taken on enable
+  eng::Ref<eng::Camera> cam;                        // this object's, taken on enable
 
   void enabled() override;
   void started() override;

@@ -1,6 +1,8 @@
 #include "shark/HurtDetector.h"
 
-void HurtDetector::describe(eng::TypeBuilder<HurtDetector>& b) { b.op("RestoreBaseLayer", &HurtDetector::RestoreBaseLayer); }
+void HurtDetector::describe(eng::TypeBuilder<HurtDetector>& b) {
+  b.op("RestoreBaseLayer", &HurtDetector::RestoreBaseLayer);
+}
 
 // The nearest animator above, so that a shark placed under a scene group still finds its own.
 void HurtDetector::started() { animator = gameObject().getComponentInParent<eng::Animator>(); }

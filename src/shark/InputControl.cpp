@@ -22,7 +22,8 @@ void InputControl::describe(eng::TypeBuilder<InputControl>& b) {
 
 void InputControl::started() {
   if (!sharkControl) findShark();
-  if (const auto* prefs = engine().system<eng::Prefs>()) invertClimb_ = prefs->getInt(PlayerSettings::kInvertClimb, 0) == 1;
+  if (const auto* prefs = engine().system<eng::Prefs>())
+    invertClimb_ = prefs->getInt(PlayerSettings::kInvertClimb, 0) == 1;
 }
 
 void InputControl::update() {

@@ -14,7 +14,7 @@ class SetYPostionScript : public eng::Component {
   static constexpr float kForwardSpawnFrequency = 0.15f;
   static constexpr float kIdleSpawnFrequency = 0.8f;
 
-  float yValue = 90;  // local height the object is held at
+  float yValue = 90;                          // local height the object is held at
   eng::Ref<eng::GameObject> waterRingEffect;  // template
   eng::Ref<eng::GameObject> particlePos;      // where the rings appear
   float timer = 0;                            // seconds since the last ring

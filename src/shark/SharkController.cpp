@@ -161,7 +161,8 @@ void SharkController::steer(const eng::Input* input, float dt) {
       steerByDrive(drive, dt);
     } else if (input && input->pointerHeld()) {
       // Pitch comes from the up/down controls only; the pointer turns.
-      yaw = eng::clamp(yaw + axisOf(input, eng::AxisSource::Joystick, "Mouse X") * kPointerTurnGain * frames, -1.f, 1.f);
+      yaw =
+          eng::clamp(yaw + axisOf(input, eng::AxisSource::Joystick, "Mouse X") * kPointerTurnGain * frames, -1.f, 1.f);
       pitch = eng::clamp(pitch, -1.f, 1.f);
       mouseTurnOwed_ += axisOf(input, eng::AxisSource::Engine, "Mouse X") * mouseTurnDegrees;
     } else {
@@ -229,8 +230,9 @@ void SharkController::turnByPointer() {
   // A drag turns by the angle it asks for, at most the full turn rate per step.
   const float dragTurn = eng::clamp(mouseTurnOwed_, -kMouseTurnPerStep, kMouseTurnPerStep);
   mouseTurnOwed_ -= dragTurn;
-  const eng::Vec3 asked = eng::toEuler(
-      current * eng::fromEuler({pitch * rotateShiftMultMouse, yaw * rotateShiftMultMouse + dragTurn / kPointerTurnBlend, 0}));
+  const eng::Vec3 asked =
+      eng::toEuler(current * eng::fromEuler({pitch * rotateShiftMultMouse,
+                                             yaw * rotateShiftMultMouse + dragTurn / kPointerTurnBlend, 0}));
   eng::Quat next = eng::lerp(current, eng::fromEuler({asked.x, asked.y, 0}), kPointerTurnBlend);
   // The pitch limit works on the rotation the body is moved to: the move is applied in the simulation,
   // after this callback, so limiting the body's present rotation would come one step late and let the
@@ -245,7 +247,8 @@ void SharkController::turnByPointer() {
 
 void SharkController::turnByKeyboard() {
   const float k = rotateShiftMultKeyboard;
-  sharkRb->moveRotation(sharkRb->rotation() * eng::fromEuler({k * pitch * pitchSpeed, k * yaw * yawSpeed, -(k * roll * rollSpeed)}));
+  sharkRb->moveRotation(sharkRb->rotation() *
+                        eng::fromEuler({k * pitch * pitchSpeed, k * yaw * yawSpeed, -(k * roll * rollSpeed)}));
 }
 
 void SharkController::DoIdle() {

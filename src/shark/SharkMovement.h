@@ -9,7 +9,7 @@ class SharkMovement : public eng::Component {
   static constexpr const char* kTypeName = "SharkMovement";
   static void describe(eng::TypeBuilder<SharkMovement>& b);
 
-  float m_moveSpeed = 5;  // fast swim, units per second; also the climb/dive rate in degrees per second
+  float m_moveSpeed = 5;   // fast swim, units per second; also the climb/dive rate in degrees per second
   float n_moveSpeed = 30;  // turning rate, degrees per second
   float moveSpeed = 0.5f;  // slow swim, units per second
   eng::Ref<eng::LegacyAnimation> animation;  // taken at start

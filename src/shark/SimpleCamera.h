@@ -10,7 +10,7 @@ class SimpleCamera : public eng::Component {
  public:
   static constexpr const char* kTypeName = "SimpleCamera";
 
-  eng::Ref<SimpleFixedCamera> simpleFixCamera;   // taken at start
+  eng::Ref<SimpleFixedCamera> simpleFixCamera;  // taken at start
   eng::Ref<SimpleFreeCamera> simpleFreeCamera;  // taken at start
 
   void started() override;

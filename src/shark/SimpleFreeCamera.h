@@ -11,16 +11,16 @@ class SimpleFreeCamera : public eng::Component {
   static void describe(eng::TypeBuilder<SimpleFreeCamera>& b);
 
   eng::Ref<eng::GameObject> lookTarget;
-  float mouseSencibility = 10;     // degrees per unit of pointer axis
-  float smoothFallowSpeed = 3;     // rotation smoothing rate, per second
-  float smoothYFallowSpeed = 8;    // height smoothing rate, per second
-  float distFromTarget = 10;       // behind the target along the camera's forward axis
-  float highFromTarget = 2;        // above the target
+  float mouseSencibility = 10;         // degrees per unit of pointer axis
+  float smoothFallowSpeed = 3;         // rotation smoothing rate, per second
+  float smoothYFallowSpeed = 8;        // height smoothing rate, per second
+  float distFromTarget = 10;           // behind the target along the camera's forward axis
+  float highFromTarget = 2;            // above the target
   float distScrollSencibility = 0.5f;  // scene data only
-  float pitch = 0;                 // degrees, accumulated
-  float yaw = 0;                   // degrees, accumulated
-  eng::Vec2 pitchYawClamp{-10, 80};  // lower and upper limit of pitch
-  eng::Vec3 smoothRotation{0};     // smoothed (pitch, yaw, roll), degrees
+  float pitch = 0;                     // degrees, accumulated
+  float yaw = 0;                       // degrees, accumulated
+  eng::Vec2 pitchYawClamp{-10, 80};    // lower and upper limit of pitch
+  eng::Vec3 smoothRotation{0};         // smoothed (pitch, yaw, roll), degrees
 
   void lateUpdate() override;
 };

@@ -45,9 +45,7 @@ void CameraFadeNew::In(Callback callback, float duration, bool restart, bool fix
   begin(&CameraFadeNew::fadeIn, std::move(callback), duration, restart, fixedDuration);
 }
 
-void CameraFadeNew::Out(float duration, bool restart, bool fixedDuration) {
-  Out({}, duration, restart, fixedDuration);
-}
+void CameraFadeNew::Out(float duration, bool restart, bool fixedDuration) { Out({}, duration, restart, fixedDuration); }
 
 void CameraFadeNew::Out(Callback callback, float duration, bool restart, bool fixedDuration) {
   begin(&CameraFadeNew::fadeOut, std::move(callback), duration, restart, fixedDuration);

@@ -10,9 +10,9 @@ class DemagePopup : public eng::Component {
   static void describe(eng::TypeBuilder<DemagePopup>& b);
 
   static constexpr float DISAPPER_TIMER_MAX = 0.5f;  // seconds of rise before the fade
-  static constexpr float kLaunchSpeed = 13;           // units per second, up and per sideways step
-  static constexpr float kSlowDown = 8;               // share of the velocity lost per second
-  static constexpr float kFadeRate = 3;               // alpha lost per second
+  static constexpr float kLaunchSpeed = 13;          // units per second, up and per sideways step
+  static constexpr float kSlowDown = 8;              // share of the velocity lost per second
+  static constexpr float kFadeRate = 3;              // alpha lost per second
 
   eng::Ref<eng::Text3D> text;
   float disappearTime = 0;  // seconds left before the fade starts

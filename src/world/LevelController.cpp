@@ -50,15 +50,10 @@ void LevelController::created() {
   Constant::isTrailActive = false;
   setActive(waterCollider, false);
   switch (mode()) {
-    case SelectedMode::Hunting:
-      apply(Constant::isDeepSeaHunting(selectedLevel()) ? kDeepSea : kHuntingSurface);
-      break;
-    case SelectedMode::Fun:
-      apply(Constant::isDeepSeaFun(selectedLevel()) ? kDeepSea : kFunSurface);
-      break;
+    case SelectedMode::Hunting: apply(Constant::isDeepSeaHunting(selectedLevel()) ? kDeepSea : kHuntingSurface); break;
+    case SelectedMode::Fun: apply(Constant::isDeepSeaFun(selectedLevel()) ? kDeepSea : kFunSurface); break;
     case SelectedMode::Free:
-    case SelectedMode::None:
-      break;
+    case SelectedMode::None: break;
   }
 }
 
@@ -84,15 +79,10 @@ eng::Sequence LevelController::OnEnableBg(bool val) {
 void LevelController::started() {
   OnHideLevels();
   switch (mode()) {
-    case SelectedMode::Hunting:
-      enterLevel(_levelObj1, _PlayerSP1);
-      break;
-    case SelectedMode::Fun:
-      enterLevel(_levelObj, _PlayerSP);
-      break;
+    case SelectedMode::Hunting: enterLevel(_levelObj1, _PlayerSP1); break;
+    case SelectedMode::Fun: enterLevel(_levelObj, _PlayerSP); break;
     case SelectedMode::Free:
-    case SelectedMode::None:
-      break;
+    case SelectedMode::None: break;
   }
   if (auto* markers = engine().system<eng::NavigationMarkers>()) {
     markers->setPlayerCamera(_camera.get());
@@ -118,15 +108,10 @@ void LevelController::OnHideLevels() {
 void LevelController::OnCallingCutScene() {
   eng::GameObject* group = nullptr;
   switch (mode()) {
-    case SelectedMode::Hunting:
-      group = entry(_levelObj1, tempLevelNo);
-      break;
-    case SelectedMode::Fun:
-      group = entry(_levelObj, tempLevelNo);
-      break;
+    case SelectedMode::Hunting: group = entry(_levelObj1, tempLevelNo); break;
+    case SelectedMode::Fun: group = entry(_levelObj, tempLevelNo); break;
     case SelectedMode::Free:
-    case SelectedMode::None:
-      return;
+    case SelectedMode::None: return;
   }
   CreateTimeLine* intro = group && group->activeInHierarchy() ? group->getComponent<CreateTimeLine>() : nullptr;
   // A level without an intro goes straight to the HUD, which only the end of an intro would show.

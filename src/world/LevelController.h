@@ -21,10 +21,10 @@ class LevelController : public eng::Component {
 
   eng::Ref<eng::GameObject> _player;
   eng::Ref<eng::Camera> _camera;
-  std::vector<eng::Ref<eng::GameObject>> _PlayerSP;   // fun spawn points; entry L - 1 is level L
-  std::vector<eng::Ref<eng::GameObject>> _levelObj;   // fun object groups
-  std::vector<eng::Ref<eng::GameObject>> _levelObj1;  // hunting object groups; entries may be empty
-  std::vector<eng::Ref<eng::GameObject>> _PlayerSP1;  // hunting spawn points
+  std::vector<eng::Ref<eng::GameObject>> _PlayerSP;    // fun spawn points; entry L - 1 is level L
+  std::vector<eng::Ref<eng::GameObject>> _levelObj;    // fun object groups
+  std::vector<eng::Ref<eng::GameObject>> _levelObj1;   // hunting object groups; entries may be empty
+  std::vector<eng::Ref<eng::GameObject>> _PlayerSP1;   // hunting spawn points
   std::vector<eng::Ref<eng::GameObject>> Enviroments;  // templates: 0 surface, 1 deep sea
   std::vector<eng::Ref<eng::GameObject>> UIObj;        // HUD controls switched by environment
   eng::Ref<eng::GameObject> waterCollider;             // active only in deep-sea levels

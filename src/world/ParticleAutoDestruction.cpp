@@ -13,7 +13,6 @@ void ParticleAutoDestruction::lateUpdate() {
 }
 
 bool ParticleAutoDestruction::allStopped() const {
-  return std::all_of(particleSystems.begin(), particleSystems.end(), [](const eng::Ref<eng::ParticleSystem>& effect) {
-    return !effect || effect->isStopped();
-  });
+  return std::all_of(particleSystems.begin(), particleSystems.end(),
+                     [](const eng::Ref<eng::ParticleSystem>& effect) { return !effect || effect->isStopped(); });
 }

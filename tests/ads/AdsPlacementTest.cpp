@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ads/AdsTempDir.h"
 #include "ads/AdsCounter.h"
 #include "ads/AdsShownRandem.h"
 #include "ads/AdsTypes.h"
+#include "engine/ads/AdsTempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Prefs.h"
 
@@ -63,8 +63,8 @@ TEST_F(AdsPlacementTest, TheCounterShowsChildZeroOnOddLevelsAndChildOneOtherwise
   struct Case {
     int hunting, fun, hLevel, fLevel, child;
   };
-  for (Case c : {Case{1, 0, 7, 2, 0}, Case{1, 0, 8, 1, 1}, Case{0, 1, 4, 3, 0}, Case{0, 1, 1, 6, 1},
-                 Case{0, 0, 7, 7, 1}}) {
+  for (Case c :
+       {Case{1, 0, 7, 2, 0}, Case{1, 0, 8, 1, 1}, Case{0, 1, 4, 3, 0}, Case{0, 1, 1, 6, 1}, Case{0, 0, 7, 7, 1}}) {
     SCOPED_TRACE(std::to_string(c.hunting) + std::to_string(c.fun) + " " + std::to_string(c.hLevel));
     prefs->setInt("huntingMode", c.hunting);
     prefs->setInt("funMode", c.fun);

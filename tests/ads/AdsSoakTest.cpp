@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <set>
 
@@ -45,8 +44,10 @@ class AdsSoakTest : public AdsManagerFixture {
         break;
       case AdsVerb::Reward: {
         auto shown = shownAt.find(r.ad);
-        if (shown == shownAt.end() || closed.count(r.ad)) fail("reward without a video on screen");
-        else if (r.gameTime - shown->second < ads.config().rewardedSeconds - 1e-9) fail("reward before the countdown ended");
+        if (shown == shownAt.end() || closed.count(r.ad))
+          fail("reward without a video on screen");
+        else if (r.gameTime - shown->second < ads.config().rewardedSeconds - 1e-9)
+          fail("reward before the countdown ended");
         if (++rewardsOf[r.ad] > 1) fail("second reward for ad " + std::to_string(r.ad));
         ++(r.format == AdFormat::Rewarded ? rewardedVideos : rewardedInterstitialVideos);
         break;
@@ -91,13 +92,28 @@ TEST_F(AdsSoakTest, TenThousandRandomOperations) {
   std::mt19937 rng(20240611);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   auto coin = [&] { return pick(2) == 1; };
-  const std::string units[] = {"sharkgame/interstitial/high", "sharkgame/rewarded", "sharkgame/app-open",
+  const std::string units[] = {"sharkgame/interstitial/high",  "sharkgame/rewarded",    "sharkgame/app-open",
                                "sharkgame/native-banner/high", "sharkgame/banner/high", "sandbox-sample/rewarded"};
 
   // Frames carry most of the weight, so that videos get the time to play out between interruptions.
   auto wait = [&] { frames(1 + pick(30)); };
   const std::vector<std::function<void()>> operations = {
-      wait, wait, wait, wait, wait, wait, wait, wait, wait, wait, wait, wait, wait, wait, wait, wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
+      wait,
       [&] { M::ShowInterstitial(); },
       [&] { M::RequestInterstitialAd(coin()); },
       [&] { M::OnRequestInterstialAgaing(); },
@@ -131,7 +147,9 @@ TEST_F(AdsSoakTest, TenThousandRandomOperations) {
       [&] { coin() ? ads.failNextShow() : ads.failNextLoad(units[pick(6)]); },
       [&] { M::RequestRewardedInterstitialAd(); },  // fills only in test mode: its live identifier is empty
       [&] { M::ShowRewardedInterstitialVideo(); },
-      [&] { respond({{"Ads_Enabler", pick(4) != 0}, {"TestAds_Enabler", coin()}, {"Banner_Enabler", coin()}}); },
+      [&] {
+        respond({{"Ads_Enabler", pick(4) != 0}, {"TestAds_Enabler", coin()}, {"Banner_Enabler", coin()}});
+      },
   };
 
   startAds({{"Ads_Enabler", true}, {"Banner_Enabler", true}});

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/ads/AdsTempDir.h"
 #include "ads/AdsUnitClass.h"
+#include "engine/ads/AdsTempDir.h"
 
 namespace adstest {
 namespace {
@@ -39,10 +38,10 @@ TEST_F(AdsUnitClassTest, TheShippedIdentifiersKeepTheThreeFixedFacts) {
   EXPECT_EQ(AdsUnitClass::_bannerIdLeftTest, AdsUnitClass::_bannerIdRightTest);
   EXPECT_EQ(AdsUnitClass::_bannerIdLeftTest, AdsUnitClass::_bannerIdCenterTest);
   EXPECT_FALSE(AdsUnitClass::AppId.empty());
-  std::set<std::string> tiers = {AdsUnitClass::_bannerIdHigh, AdsUnitClass::_bannerIdMedium,
-                                 AdsUnitClass::_bannerIdOptimize, AdsUnitClass::_interstitialAdIdHigh,
+  std::set<std::string> tiers = {AdsUnitClass::_bannerIdHigh,           AdsUnitClass::_bannerIdMedium,
+                                 AdsUnitClass::_bannerIdOptimize,       AdsUnitClass::_interstitialAdIdHigh,
                                  AdsUnitClass::_interstitialAdIdMedium, AdsUnitClass::_interstitialAdIdOptimize,
-                                 AdsUnitClass::_bannerNativeIdHigh, AdsUnitClass::_bannerNativeIdMedium,
+                                 AdsUnitClass::_bannerNativeIdHigh,     AdsUnitClass::_bannerNativeIdMedium,
                                  AdsUnitClass::_bannerNativeIdOptimize};
   EXPECT_EQ(tiers.size(), 9u);  // every tier of every format is a unit of its own
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "AdsManagerFixture.h"
@@ -42,8 +41,9 @@ TEST_F(BannerTest, TheBannerLoadFailureIsAnErrorLine) {
   setUnit("sharkgame/banner/high", 0, 0.05);
   startAds();
   const auto& lines = engine.log().captured();
-  auto it = std::find_if(lines.begin(), lines.end(),
-                         [](const auto& l) { return l.text == "Banner view failed to load an ad with error : No fill"; });
+  auto it = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+    return l.text == "Banner view failed to load an ad with error : No fill";
+  });
   ASSERT_NE(it, lines.end());
   EXPECT_TRUE(it->error);
 }
@@ -73,8 +73,8 @@ TEST_F(BannerTest, TheNativeBannerIsHiddenAgainWhenItsLoadCompletes) {
 }
 
 TEST_F(BannerTest, RepeatedNativeFailuresCycleThroughTheTiersOneViewAtATime) {
-  for (const char* unit : {"sharkgame/native-banner/high", "sharkgame/native-banner/medium",
-                           "sharkgame/native-banner/optimize"})
+  for (const char* unit :
+       {"sharkgame/native-banner/high", "sharkgame/native-banner/medium", "sharkgame/native-banner/optimize"})
     setUnit(unit, 0, 0.1);
   startManager();
   respond({{"Ads_Enabler", true}});
@@ -96,16 +96,16 @@ TEST_F(BannerTest, RepeatedNativeFailuresCycleThroughTheTiersOneViewAtATime) {
   }
   ASSERT_GE(native.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(native.begin(), native.begin() + 9),
-            (std::vector<std::string>{"high", "destroy", "medium", "destroy", "optimize", "destroy", "high",
-                                      "destroy", "medium"}));
+            (std::vector<std::string>{"high", "destroy", "medium", "destroy", "optimize", "destroy", "high", "destroy",
+                                      "medium"}));
   EXPECT_EQ(mostAtOnce, 1u);
   EXPECT_TRUE(ads.misuses().empty());
 }
 
 TEST_F(BannerTest, WhenEveryNativeTierFailsTheRoundsBackOffAndStopUntilTheNextShow) {
   const double latency = 0.1;
-  for (const char* unit : {"sharkgame/native-banner/high", "sharkgame/native-banner/medium",
-                           "sharkgame/native-banner/optimize"})
+  for (const char* unit :
+       {"sharkgame/native-banner/high", "sharkgame/native-banner/medium", "sharkgame/native-banner/optimize"})
     setUnit(unit, 0, latency);
   startManager();
   respond({{"Ads_Enabler", true}});

@@ -82,12 +82,11 @@ TEST_F(RemoteSwitchesTest, EveryRemoteResponseWithAdsOnStartsTheSdkAgain) {
   respond({{"Ads_Enabler", true}, {"TestAds_Enabler", true}});
   seconds(0.7);
   // The second run finds the native slot filled: it destroys that view and requests no new one.
-  EXPECT_EQ(newRequests(), (std::vector<std::string>{"app_open sandbox-sample/app-open",
-                                                     "banner sandbox-sample/banner 320x50 top-left",
-                                                     "banner sandbox-sample/banner 320x50 top-right",
-                                                     "banner sandbox-sample/banner 320x50 top",
-                                                     "interstitial sandbox-sample/interstitial",
-                                                     "rewarded sandbox-sample/rewarded"}));
+  EXPECT_EQ(newRequests(),
+            (std::vector<std::string>{
+                "app_open sandbox-sample/app-open", "banner sandbox-sample/banner 320x50 top-left",
+                "banner sandbox-sample/banner 320x50 top-right", "banner sandbox-sample/banner 320x50 top",
+                "interstitial sandbox-sample/interstitial", "rewarded sandbox-sample/rewarded"}));
   EXPECT_FALSE(_AdsManager::_bannerNativeView0);
   EXPECT_EQ(std::count_if(engine.log().captured().begin(), engine.log().captured().end(),
                           [](const auto& l) { return l.text == "Initialization complete."; }),

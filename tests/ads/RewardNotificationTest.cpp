@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <thread>
 #include <vector>
 
@@ -53,9 +52,10 @@ TEST(RewardNotificationTest, ConcurrentChangesNeverLoseASubscriber) {
   RewardedAdReward n;
   auto inParallel = [&](auto work) {
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) threads.emplace_back([&, t] {
-      for (auto& target : targets[t]) work(target);
-    });
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        for (auto& target : targets[t]) work(target);
+      });
     for (auto& th : threads) th.join();
   };
   inParallel([&](Target& t) { n.subscribe(RewardSubscriber::of<&Target::a>(t)); });

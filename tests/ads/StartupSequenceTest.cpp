@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <thread>
 
-#include "engine/ads/AdsTempDir.h"
 #include "AdsManagerFixture.h"
+#include "engine/ads/AdsTempDir.h"
 
 namespace adstest {
 namespace {

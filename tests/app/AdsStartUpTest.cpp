@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "RunProgram.h"
@@ -59,9 +58,8 @@ TEST(AdsStartUpTest, RemoteSwitchOnStartsTheSdkAndRequestsEachFormatATenthApart)
 TEST(AdsStartUpTest, WithoutRemoteConfigurationNothingIsRequested) {
   auto dir = freshDir("ads-off");
   auto adsLog = dir / "ads.log";
-  auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "600", "--ads-log",
-                    adsLog.string()},
-                   dir);
+  auto r = runGame(
+      {"--headless", "--data-dir", (dir / "data").string(), "--frames", "600", "--ads-log", adsLog.string()}, dir);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(readAdsLog(adsLog).empty()) << apptest::slurp(adsLog);
   EXPECT_EQ(r.err.find("Initialization complete."), std::string::npos);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
@@ -25,7 +24,7 @@ int targetSum(const PilotCase& c) {
 
 // Levels the pilot wins through the player's controls: swimmers, birds, boats, divers, deep ring chain,
 // fish school, surface ring chain, and surface and deep fun rings.
-const PilotCase kWonLevels[] = {{"hunting", 1}, {"hunting", 3}, {"hunting", 4},  {"hunting", 5}, {"hunting", 6},
+const PilotCase kWonLevels[] = {{"hunting", 1}, {"hunting", 3},  {"hunting", 4}, {"hunting", 5}, {"hunting", 6},
                                 {"hunting", 7}, {"hunting", 11}, {"fun", 1},     {"fun", 20}};
 
 // The pilot (in the given style) wins the level and its tally is credited.
@@ -33,8 +32,19 @@ void expectWon(const PilotCase& c, std::vector<std::string> pilot) {
   const std::string label = std::string(c.mode) + " " + std::to_string(c.level) + " " + pilot.back();
   auto dir = freshDir("autoplay-" + std::string(c.mode) + std::to_string(c.level) + "-" + std::to_string(pilot.size()));
   auto report = dir / "report.json";
-  std::vector<std::string> args = {"--headless", "--scene", "Level1", "--mode", c.mode, "--level", std::to_string(c.level),
-                                   "--frames", "36000", "--report", report.string(), "--data-dir", (dir / "data").string()};
+  std::vector<std::string> args = {"--headless",
+                                   "--scene",
+                                   "Level1",
+                                   "--mode",
+                                   c.mode,
+                                   "--level",
+                                   std::to_string(c.level),
+                                   "--frames",
+                                   "36000",
+                                   "--report",
+                                   report.string(),
+                                   "--data-dir",
+                                   (dir / "data").string()};
   args.insert(args.end(), pilot.begin(), pilot.end());
   auto r = runGame(args, dir);
   ASSERT_EQ(r.code, 0) << label << "\n" << r.err;

@@ -1,12 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/resource.h>
-
-#include <csignal>
 
 #include "RunProgram.h"
 
@@ -44,22 +42,33 @@ TEST(CommandLineTest, EachSessionLogsToTheStateFolderKeepingTheLastFive) {
   }
   auto kept = sessionLogs();
   ASSERT_EQ(kept.size(), 5u);
-  EXPECT_NE(apptest::slurp(kept.back()).find(std::string("sharkgame ") + SHARK_VERSION + ", assets in "), std::string::npos) << apptest::slurp(kept.back());
+  EXPECT_NE(apptest::slurp(kept.back()).find(std::string("sharkgame ") + SHARK_VERSION + ", assets in "),
+            std::string::npos)
+      << apptest::slurp(kept.back());
 
   auto own = dir / "own.log";
-  ASSERT_EQ(runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "2", "--log", own.string()}, dir).code, 0);
+  ASSERT_EQ(
+      runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "2", "--log", own.string()}, dir).code,
+      0);
   EXPECT_EQ(sessionLogs(), kept) << "--log takes the place of the session log";
   EXPECT_FALSE(apptest::slurp(own).empty());
 }
 
 TEST(CommandLineTest, BadArgumentsPrintOneLineAndExitTwo) {
   auto dir = freshDir("badargs");
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"--no-such-flag"}, {"--frames", "abc"}, {"--mode", "arcade"}, {"--level", "21", "--mode", "hunting"},
-           {"--level", "3"}, {"--date", "2026-02-30"}, {"--autoplay", "--autoplay-levels", "0"},
-           {"--autoplay", "--autoplay-levels", "-1"}, {"--autoplay", "--autoplay-levels", "two"},
-           {"--autoplay", "--autoplay-levels", "1.5"}, {"--autoplay-levels", "2"},
-           {"--autoplay", "--scene", "Level1", "--autoplay-levels", "2"}}) {
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{"--no-such-flag"},
+                                             {"--frames", "abc"},
+                                             {"--mode", "arcade"},
+                                             {"--level", "21", "--mode", "hunting"},
+                                             {"--level", "3"},
+                                             {"--date", "2026-02-30"},
+                                             {"--autoplay", "--autoplay-levels", "0"},
+                                             {"--autoplay", "--autoplay-levels", "-1"},
+                                             {"--autoplay", "--autoplay-levels", "two"},
+                                             {"--autoplay", "--autoplay-levels", "1.5"},
+                                             {"--autoplay-levels", "2"},
+                                             {"--autoplay", "--scene", "Level1", "--autoplay-levels", "2"}}) {
     auto r = runGame(args, dir);
     std::string all;
     for (const auto& a : args) all += a + " ";
@@ -71,8 +80,8 @@ TEST(CommandLineTest, BadArgumentsPrintOneLineAndExitTwo) {
 TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
   auto dir = freshDir("report");
   auto report = dir / "r.json";
-  auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "180", "--report",
-                    report.string(), "--dump-prefs"},
+  auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--frames", "180", "--report", report.string(),
+                    "--dump-prefs"},
                    dir);
   ASSERT_EQ(r.code, 0) << r.err;
   auto j = nlohmann::json::parse(apptest::slurp(report));
@@ -92,9 +101,8 @@ TEST(CommandLineTest, HeadlessRunWritesReportWithSceneFramesAndSimulatedTime) {
 TEST(CommandLineTest, ModeAndLevelAreStoredAndReadBackByTheNextRun) {
   auto dir = freshDir("prefs");
   auto data = (dir / "data").string();
-  auto first = runGame({"--headless", "--data-dir", data, "--mode", "hunting", "--level", "3", "--frames", "1",
-                        "--dump-prefs"},
-                       dir);
+  auto first = runGame(
+      {"--headless", "--data-dir", data, "--mode", "hunting", "--level", "3", "--frames", "1", "--dump-prefs"}, dir);
   ASSERT_EQ(first.code, 0) << first.err;
   auto j = nlohmann::json::parse(first.out);
   EXPECT_EQ(j["huntingMode"], (nlohmann::json{{"type", "int"}, {"value", 1}}));
@@ -148,8 +156,8 @@ TEST_P(BadSceneTest, ExitsTwoWithOneLineNamingFileAndPath) {
   auto dir = freshDir(std::string("scene-") + c.name);
   auto file = dir / (std::string(c.name) + ".json");
   std::ofstream(file) << c.json;
-  auto r = runGame({"--headless", "--data-dir", (dir / "data").string(), "--scene", file.string(), "--frames", "1"},
-                   dir);
+  auto r =
+      runGame({"--headless", "--data-dir", (dir / "data").string(), "--scene", file.string(), "--frames", "1"}, dir);
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(apptest::lineCount(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
@@ -164,9 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"wrong_field_type",
                  R"({"objects": [{"name": "A", "components": [{"type": "AutoHide", "fields": {"delay": "soon"}}]}]})",
                  "/objects/0/components/0/fields/delay"},
-        BadScene{"dangling_reference",
-                 R"({"objects": [{"name": "A", "components": [{"type": "pauseScript", "fields": {"pPanel": "/Nowhere"}}]}]})",
-                 "/objects/0/components/0/fields/pPanel"}),
+        BadScene{
+            "dangling_reference",
+            R"({"objects": [{"name": "A", "components": [{"type": "pauseScript", "fields": {"pPanel": "/Nowhere"}}]}]})",
+            "/objects/0/components/0/fields/pPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

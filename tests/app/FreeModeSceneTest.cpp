@@ -1,8 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
-
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"

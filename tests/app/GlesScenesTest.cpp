@@ -1,14 +1,13 @@
 // The phone's path on the desktop: every shipped scene drawn through an OpenGL ES 3.0 context in a
 // real window on Xvfb, without GL errors and with every shader built.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "engine/render/gl/GlTestWindow.h"
 #include "RunProgram.h"
+#include "engine/render/gl/GlTestWindow.h"
 
 namespace {
 
@@ -30,8 +29,17 @@ TEST(GlesScenesTest, EveryShippedSceneDrawsWithoutGlErrors) {
                                                          {"FreeMode", {"--mode", "free"}}}) {
     auto dir = apptest::freshDir(std::string("gles-") + s.scene);
     auto shot = dir / "frame.png";
-    std::vector<std::string> args{"--gles", "--scene", s.scene, "--frames", "20", "--data-dir", (dir / "data").string(),
-                                  "--screenshot", shot.string(), "--log", (dir / "log.txt").string()};
+    std::vector<std::string> args{"--gles",
+                                  "--scene",
+                                  s.scene,
+                                  "--frames",
+                                  "20",
+                                  "--data-dir",
+                                  (dir / "data").string(),
+                                  "--screenshot",
+                                  shot.string(),
+                                  "--log",
+                                  (dir / "log.txt").string()};
     args.insert(args.end(), s.keys.begin(), s.keys.end());
     auto r = apptest::runGame(args, dir);
     std::string log = apptest::slurp(dir / "log.txt");

@@ -29,7 +29,7 @@ Targets expectedTargets(const LevelCase& c) {
 }
 
 // Surface, deep sea, ring chain, fish school and the busiest beach of hunting; surface and deep fun.
-const LevelCase kLevels[] = {{"hunting", 1}, {"hunting", 4},  {"hunting", 6}, {"hunting", 7},
+const LevelCase kLevels[] = {{"hunting", 1},  {"hunting", 4}, {"hunting", 6}, {"hunting", 7},
                              {"hunting", 20}, {"fun", 1},     {"fun", 4},     {"fun", 20}};
 
 TEST(Level1SceneTest, EveryLevelLoadsAndTakesItsTargetsFromTheTables) {
@@ -108,7 +108,9 @@ TEST(Level1SceneTest, LevelCheckNamesTheBrokenLevelAndWhy) {
        },
        "hunting 3 FAIL birds 3 < 4"},
       {"hunting 6 rings out of their chain",
-       [](Scene& s) { named(levelGroup(s, "HuntingLevels", "HuntLevel06")["children"], "RingChain")["components"] = Scene::array(); },
+       [](Scene& s) {
+         named(levelGroup(s, "HuntingLevels", "HuntLevel06")["children"], "RingChain")["components"] = Scene::array();
+       },
        "hunting 6 FAIL rings not in a ring chain"},
       {"a chain in fun 1",
        [](Scene& s) {
@@ -117,13 +119,14 @@ TEST(Level1SceneTest, LevelCheckNamesTheBrokenLevelAndWhy) {
        },
        "fun 1 FAIL ring chain in a fun level"},
       {"a hunting 5 diver above the deep",
-       [](Scene& s) { named(levelGroup(s, "HuntingLevels", "HuntLevel05")["children"], "Diver0")["position"] = {300, 95, 0}; },
+       [](Scene& s) {
+         named(levelGroup(s, "HuntingLevels", "HuntLevel05")["children"], "Diver0")["position"] = {300, 95, 0};
+       },
        "hunting 5 FAIL Diver0 above the deep-sea surface"},
       {"hunting 7 spawn point missing",
        [](Scene& s) { levelControllerFields(s)["_PlayerSP1"][6] = "/HuntingSpawnPoints/Nowhere"; },
        "hunting 7 FAIL no spawn point"},
-      {"fun 20 group missing",
-       [](Scene& s) { levelControllerFields(s)["_levelObj"].erase(19); },
+      {"fun 20 group missing", [](Scene& s) { levelControllerFields(s)["_levelObj"].erase(19); },
        "fun 20 FAIL no level group"},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -41,7 +40,8 @@ TEST_F(MenuPath, ForwardPathFromMainMenuReachesLevel1) {
   ASSERT_FALSE(shown("/Canvas/RewardPanel"));
   ASSERT_TRUE(press("/Canvas/MainPanel/playBtn"));
   seconds(0.8);
-  const auto panelOnScreen = engine_.system<eng::UiSystem>()->screenRectOf(*engine_.activeScene()->find("/Canvas/MainPanel"));
+  const auto panelOnScreen =
+      engine_.system<eng::UiSystem>()->screenRectOf(*engine_.activeScene()->find("/Canvas/MainPanel"));
   ASSERT_TRUE(panelOnScreen);
   EXPECT_LE(panelOnScreen->x + panelOnScreen->width, 0) << "the main panel's clip slides it off the left edge";
   seconds(0.7);

@@ -1,6 +1,5 @@
 // The command line refuses what the game cannot run with, in one plain sentence.
 #include <gtest/gtest.h>
-
 #include <iostream>
 #include <sstream>
 #include <string>

@@ -1,7 +1,6 @@
 // Keys and a gamepad (SDL's virtual joystick) reaching the shark through the window's binding, the
 // player's control bindings and the InputControl bridge, as in a real window.
 #include <SDL.h>
-
 #include <functional>
 #include <string>
 #include <vector>

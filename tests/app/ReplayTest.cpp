@@ -1,8 +1,7 @@
 // --record and --replay: a pilot session through the menus and two levels, recorded and played back
 // headless, ends in the same report and the same saved keys; bad recordings are refused in one line.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
@@ -60,11 +59,11 @@ TEST(ReplayTest, RemoteSettingsAndTheSandboxAdsAreReplayedFromTheRecording) {
   std::ofstream(dir / "on.json") << R"({"Ads_Enabler": true})";
   std::ofstream(dir / "sandbox.json") << R"({"closeButtonSeconds": 2, "headlessCloseSeconds": 3600})";
   auto recording = dir / "ads.replay";
-  auto recorded = runGame({"--headless", "--autoplay", "--autoplay-levels", "1", "--remote-config",
-                           "file:" + (dir / "on.json").string(), "--ads-sandbox", (dir / "sandbox.json").string(),
-                           "--ads-log", (dir / "a.log").string(), "--data-dir", (dir / "a").string(), "--record",
-                           recording.string(), "--report", (dir / "a.json").string(), "--dump-prefs"},
-                          dir);
+  auto recorded = runGame(
+      {"--headless", "--autoplay", "--autoplay-levels", "1", "--remote-config", "file:" + (dir / "on.json").string(),
+       "--ads-sandbox", (dir / "sandbox.json").string(), "--ads-log", (dir / "a.log").string(), "--data-dir",
+       (dir / "a").string(), "--record", recording.string(), "--report", (dir / "a.json").string(), "--dump-prefs"},
+      dir);
   ASSERT_EQ(recorded.code, 0) << recorded.err;
   std::string file = slurp(recording);
   EXPECT_NE(file.find("\nrc remote Ads_Enabler=1\n"), std::string::npos) << "the fetched settings were recorded";
@@ -86,8 +85,8 @@ TEST(ReplayTest, TheWindowLoopReplaysToTheSameStateAsHeadless) {
   auto dir = freshDir("replay-window");
   auto recording = dir / "menus.replay";
   // The pilot through the menus until the level list; the frame bound cuts the session short.
-  auto recorded = runGame({"--headless", "--autoplay", "--frames", "420", "--data-dir", (dir / "a").string(), "--record",
-                           recording.string(), "--report", (dir / "a.json").string()},
+  auto recorded = runGame({"--headless", "--autoplay", "--frames", "420", "--data-dir", (dir / "a").string(),
+                           "--record", recording.string(), "--report", (dir / "a.json").string()},
                           dir);
   ASSERT_EQ(recorded.code, 1) << recorded.err;
   auto windowed = runGame({"--headless", "--screenshot", (dir / "last.png").string(), "--replay", recording.string(),
@@ -128,23 +127,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"other_version", "sharkgame-replay 2\nSTART\nf 16667 10\n", "recorded in replay format 2"},
         BadRecording{"not_a_recording", "PK\x03\x04 zip\n", "is not a session recording"},
         BadRecording{"bad_start", "sharkgame-replay 1\n{\"seed\": -1}\nf 16667\n", "line 2: \"seed\""},
-        BadRecording{"bad_saved_key", "sharkgame-replay 1\n{\"seed\":1,\"date\":\"2026-12-25\",\"scene\":\"\",\"keys\":{\"cash\":{\"type\":\"int\",\"value\":\"lots\"}}}\n",
+        BadRecording{"bad_saved_key",
+                     "sharkgame-replay "
+                     "1\n{\"seed\":1,\"date\":\"2026-12-25\",\"scene\":\"\",\"keys\":{\"cash\":{\"type\":\"int\","
+                     "\"value\":\"lots\"}}}\n",
                      "saved key \"cash\""},
         BadRecording{"unknown_line", "sharkgame-replay 1\nSTART\nzz 1 2\nf 16667\n", "line 3: unknown line kind"},
         BadRecording{"value_not_finite", "sharkgame-replay 1\nSTART\nas touch nan Vertical\nf 16667\n", "line 3"},
         BadRecording{"frame_too_long", "sharkgame-replay 1\nSTART\nf 5000000\n", "line 3: a frame line"},
-        BadRecording{"events_after_last_frame", "sharkgame-replay 1\nSTART\nf 16667\nkp space\n", "events after the last frame"},
+        BadRecording{"events_after_last_frame", "sharkgame-replay 1\nSTART\nf 16667\nkp space\n",
+                     "events after the last frame"},
         BadRecording{"run_with_events", "sharkgame-replay 1\nSTART\nkp space\nf 16667 5\n", "cannot carry events"},
-        BadRecording{"bad_remote_setting", "sharkgame-replay 1\nSTART\nrc remote Ads_Enabler=yes\nf 16667\n", "line 3: a remote setting"}),
+        BadRecording{"bad_remote_setting", "sharkgame-replay 1\nSTART\nrc remote Ads_Enabler=yes\nf 16667\n",
+                     "line 3: a remote setting"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplayTest, OptionsTheRecordingDecidesAreRefused) {
   auto dir = freshDir("replay-options");
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"--replay", "x.replay", "--scene", "Level1"},
-           {"--replay", "x.replay", "--seed", "3"},
-           {"--replay", "x.replay", "--record", "y.replay"},
-           {"--replay", "x.replay", "--remote-config", "file:rc.json"}}) {
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{"--replay", "x.replay", "--scene", "Level1"},
+                                             {"--replay", "x.replay", "--seed", "3"},
+                                             {"--replay", "x.replay", "--record", "y.replay"},
+                                             {"--replay", "x.replay", "--remote-config", "file:rc.json"}}) {
     auto r = runGame(args, dir);
     EXPECT_EQ(r.code, 2) << args[2];
     EXPECT_EQ(apptest::lineCount(r.err), 1u) << r.err;

@@ -24,7 +24,8 @@ TEST(SaveProblemNoticeTest, AFailedSaveIsShownOnceForAWhile) {
   eng::test::ChildProcess child([&](eng::test::ChildProcess& self) {
     eng::Engine engine;
     engine.log().setStderr(false);
-    auto& prefs = engine.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir / "prefs.db", nullptr), engine.log()));
+    auto& prefs =
+        engine.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir / "prefs.db", nullptr), engine.log()));
     engine.addSystem(std::make_unique<eng::UiSystem>(engine));
     engine.addSystem(std::make_unique<app::SaveProblemNotice>(engine, prefs));
     engine.replaceScene(std::make_unique<eng::Scene>("MainMenu", 1));

@@ -1,8 +1,7 @@
 // --autoplay from the start-up scene: a whole session through the menus, as a player would play it.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -57,7 +56,8 @@ const std::regex kDone(R"(session done: (\d+) levels? won, balance (\d+) cash)")
 TEST(SessionAutoplayTest, PlaysTwoLevelsThroughTheMenusAndStopsThere) {
   auto dir = freshDir("session-two");
   auto report = dir / "r.json";
-  Session s = playSession(dir, {"--autoplay-levels", "2", "--frames", "60000", "--report", report.string(), "--dump-prefs"});
+  Session s =
+      playSession(dir, {"--autoplay-levels", "2", "--frames", "60000", "--report", report.string(), "--dump-prefs"});
   ASSERT_EQ(s.run.code, 0) << joined(s.steps) << s.run.err;
   ASSERT_EQ(s.steps.size(), 9u) << joined(s.steps);
   const int reward = myDailyRewardScript::kRewards[0];
@@ -110,9 +110,9 @@ TEST(SessionAutoplayTest, ClosesFullScreenAdsOnceTheirCloseButtonShows) {
   std::ofstream(dir / "on.json") << R"({"Ads_Enabler": true})";
   std::ofstream(dir / "sandbox.json") << R"({"closeButtonSeconds": 2, "headlessCloseSeconds": 3600})";
   auto adsLog = dir / "ads.log";
-  Session s = playSession(dir, {"--autoplay-levels", "1", "--frames", "60000", "--remote-config",
-                                "file:" + (dir / "on.json").string(), "--ads-sandbox", (dir / "sandbox.json").string(),
-                                "--ads-log", adsLog.string()});
+  Session s = playSession(
+      dir, {"--autoplay-levels", "1", "--frames", "60000", "--remote-config", "file:" + (dir / "on.json").string(),
+            "--ads-sandbox", (dir / "sandbox.json").string(), "--ads-log", adsLog.string()});
   ASSERT_EQ(s.run.code, 0) << joined(s.steps) << s.run.err;
   ASSERT_FALSE(s.steps.empty());
   EXPECT_TRUE(std::regex_match(s.steps.back(), kDone)) << joined(s.steps);
@@ -149,9 +149,9 @@ TEST(SessionAutoplayTest, WatchesTheFreeCoinsAndTheNewSharkVideosOnTheWayToLevel
   std::ofstream(dir / "sandbox.json")
       << R"({"default": {"fillRate": 1, "latencySeconds": 0.5, "showFailRate": 0}, "closeButtonSeconds": 2,
             "rewardedSeconds": 5, "headlessCloseSeconds": 3600})";
-  Session s = playSession(dir, {"--autoplay-levels", "6", "--frames", "200000", "--remote-config",
-                                "file:" + (dir / "on.json").string(), "--ads-sandbox", (dir / "sandbox.json").string(),
-                                "--dump-prefs"});
+  Session s = playSession(
+      dir, {"--autoplay-levels", "6", "--frames", "200000", "--remote-config", "file:" + (dir / "on.json").string(),
+            "--ads-sandbox", (dir / "sandbox.json").string(), "--dump-prefs"});
   ASSERT_EQ(s.run.code, 0) << joined(s.steps) << s.run.err;
   const std::string all = joined(s.steps);
   EXPECT_NE(all.find("free coins: 100 cash for a video\n"), std::string::npos) << all;
@@ -180,9 +180,11 @@ std::filesystem::path assetsWithDeadPlayButton(const std::filesystem::path& dir)
   const auto copy = dir / "assets";
   std::filesystem::create_directories(copy / "scenes");
   for (const auto& e : std::filesystem::directory_iterator(shipped))
-    if (e.path().filename() != "scenes") std::filesystem::create_directory_symlink(e.path(), copy / e.path().filename());
+    if (e.path().filename() != "scenes")
+      std::filesystem::create_directory_symlink(e.path(), copy / e.path().filename());
   for (const auto& e : std::filesystem::directory_iterator(shipped / "scenes"))
-    if (e.path().filename() != "MainMenu.json") std::filesystem::create_symlink(e.path(), copy / "scenes" / e.path().filename());
+    if (e.path().filename() != "MainMenu.json")
+      std::filesystem::create_symlink(e.path(), copy / "scenes" / e.path().filename());
   auto menu = nlohmann::json::parse(slurp(shipped / "scenes/MainMenu.json"));
   nlohmann::json* play = objectNamed(menu["objects"], "playBtn");
   EXPECT_NE(play, nullptr) << "no play button in the main menu";
@@ -214,8 +216,10 @@ TEST(SessionAutoplayTest, ASessionThatCannotFinishSaysWhyAndExitsOne) {
     EXPECT_EQ(s.run.code, 1) << c.name << "\n" << joined(s.steps) << s.run.err;
     ASSERT_FALSE(s.steps.empty()) << c.name;
     EXPECT_EQ(s.steps.back(), std::string("autoplay stopped after 0 of 1 levels: ") + c.why) << c.name;
-    EXPECT_NE(s.run.err.find(std::string("sharkgame: the autoplay session did not finish: ") + c.why), std::string::npos)
-        << c.name << "\n" << s.run.err;
+    EXPECT_NE(s.run.err.find(std::string("sharkgame: the autoplay session did not finish: ") + c.why),
+              std::string::npos)
+        << c.name << "\n"
+        << s.run.err;
   }
 }
 
@@ -236,8 +240,10 @@ TEST(SessionAutoplayTest, PlaysInTheWindowLoopToo) {
       << "the last frame is written when the pilot ends the run";
   // The log says when each scene first reached the screen, counted from the start of the program.
   for (const char* scene : {"MainMenu", "SharkSelection", "LevelSelection", "Level1"})
-    EXPECT_TRUE(std::regex_search(logged, std::regex(std::string("First frame of ") + scene + " shown [0-9]+ ms after start")))
-        << scene << "\n" << logged;
+    EXPECT_TRUE(
+        std::regex_search(logged, std::regex(std::string("First frame of ") + scene + " shown [0-9]+ ms after start")))
+        << scene << "\n"
+        << logged;
 }
 
 }  // namespace

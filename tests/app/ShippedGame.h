@@ -2,9 +2,8 @@
 // The game's own engine set-up (every system, every game type, the sandbox ads network and a headless
 // device that keeps the calls it gets) over the shipped assets, with helpers to play the shipped scenes
 // in process: press buttons by path, step time, look at objects.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -13,8 +13,8 @@
 #include "world/BoatScript.h"
 #include "world/CollectCoinBags.h"
 #include "world/ColliderWithShark.h"
-#include "world/DrownToSwim.h"
 #include "world/DemagePopup.h"
+#include "world/DrownToSwim.h"
 #include "world/HumanEatNew.h"
 #include "world/HumanKill.h"
 #include "world/Level4Script.h"
@@ -204,10 +204,12 @@ TEST_F(ShippedLevelObjects, DiversAndTheSwimmingGirlDieOnContactWithoutCountingA
     EXPECT_EQ(Constant::RingCount, 1);
     EXPECT_EQ(Constant::currentHumanKill, 0) << "not one of the level's people";
     EXPECT_EQ(copies("BloodEffect"), c.bleeds ? 1u : 0u);
-    if (!c.bleeds)
+    if (!c.bleeds) {
       EXPECT_TRUE(head().child(0)->getComponent<eng::ParticleSystem>()->isPlaying()) << "the head effect bleeds";
-    if (c.name == "ScubaDiver")
+    }
+    if (c.name == "ScubaDiver") {
       for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(victim->child(i)->activeSelf()) << "child " << i;
+    }
     seconds(2.3);
     EXPECT_FALSE(removed);
     EXPECT_EQ(copies("BloodEffect"), 0u);
@@ -228,9 +230,9 @@ TEST_F(ShippedLevelObjects, InTheDiverLevelsEachEatenDiverRevealsABonusRing) {
 
 // Every pose of the eleven is struck by someone in the hunting levels.
 TEST_F(ShippedLevelObjects, TheBeachesShowEverySwimmerPose) {
-  const std::vector<std::string> poses = {"IsSwimming", "SwimmingInside", "SwimmingTop", "TubeSwimming",
+  const std::vector<std::string> poses = {"IsSwimming",  "SwimmingInside", "SwimmingTop", "TubeSwimming",
                                           "TubeSitting", "JetSki",         "Ideal",       "Shivering",
-                                          "IsDrowing",  "IsWaving",       "IsSitting"};
+                                          "IsDrowing",   "IsWaving",       "IsSitting"};
   std::set<std::string> seen;
   size_t drowning = 0;
   for (int level : {2, 8, 9, 10, 12, 14, 15, 16, 19, 20}) {

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
@@ -51,8 +50,7 @@ TEST_F(SceneContract, OneReferenceTakenAwayIsNamedInOneLine) {
        },
        "Level1: /Canvas/NewSharkPanel: NewSharkUnlock: rewardObjt lies inside startsObj, so the offer hides itself "
        "as it comes up"},
-      {"LevelSelection",
-       [this] { engine_.destroy(component<eng::LoadingBar>("/Canvas/FreePanel/Play")); },
+      {"LevelSelection", [this] { engine_.destroy(component<eng::LoadingBar>("/Canvas/FreePanel/Play")); },
        "LevelSelection: /Canvas/FreePanel/Play: LoadLevelOnClick: its message LoadNextLevel has no receiver on its "
        "object"},
       {"FreeMode", [this] { component<StrikePopup>("/Scenery/DiverCrate0/Crate").popup = nullptr; },
@@ -77,7 +75,9 @@ TEST_F(SceneContract, EveryRowNamesAFieldOfItsComponent) {
   for (const auto& row : app::requiredReferences()) {
     const eng::TypeInfo* type = engine_.types().find(row.type);
     ASSERT_NE(type, nullptr) << row.type;
-    if (!row.field.empty()) EXPECT_NE(type->field(row.field), nullptr) << row.type << "." << row.field;
+    if (!row.field.empty()) {
+      EXPECT_NE(type->field(row.field), nullptr) << row.type << "." << row.field;
+    }
     EXPECT_TRUE(row.required ? bool(row.check) : !row.note.empty()) << row.type << "." << row.field;
   }
 }
@@ -94,7 +94,8 @@ TEST(ValidateScenesOption, PassesOnTheShippedScenesAndFailsWithALineOnABrokenCop
                         std::filesystem::copy_options::recursive);
   auto scene = nlohmann::ordered_json::parse(slurp(assets / "scenes/FreeMode.json"));
   for (auto& o : scene["objects"])
-    if (o.value("name", "") == "Main Camera") o["overrides"][""]["components"]["SimpleFreeCamera"]["fields"]["lookTarget"] = nullptr;
+    if (o.value("name", "") == "Main Camera")
+      o["overrides"][""]["components"]["SimpleFreeCamera"]["fields"]["lookTarget"] = nullptr;
   std::ofstream(assets / "scenes/FreeMode.json") << scene.dump(1);
   setenv("SHARKGAME_ASSETS", assets.c_str(), 1);
   auto broken = runGame({"--validate-scenes"}, dir);

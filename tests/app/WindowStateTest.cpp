@@ -1,11 +1,10 @@
 // The window opens where the player left it last time, and a damaged saved place costs nothing.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/gl/GlTestWindow.h"
 #include "RunProgram.h"
+#include "engine/render/gl/GlTestWindow.h"
 
 namespace {
 

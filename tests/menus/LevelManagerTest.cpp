@@ -22,9 +22,7 @@ class LevelManagerTest : public MenusFixture {
     mixer_->clearPlays();
     object(panel_).setActive(true);
   }
-  std::string level(int n, const char* part = "") {
-    return panel_ + "/List/Content/Level" + std::to_string(n) + part;
-  }
+  std::string level(int n, const char* part = "") { return panel_ + "/List/Content/Level" + std::to_string(n) + part; }
   // Levels whose lock mark / selection mark shows, 1-based.
   std::vector<int> shown(const char* part) {
     std::vector<int> out;
@@ -82,8 +80,8 @@ TEST_F(LevelManagerTest, OpeningSelectsTheHighestUnlockedLevelAndScrollsItIntoVi
     EXPECT_EQ(plays("Click"), 1u);
 
     // The list glides on real time for 2 s to the selected level's left edge.
-    const float target = std::min((c.unlocked - 1) * menutest::kLevelPitch /
-                                      (menutest::kContentWidth - menutest::kListWidth), 1.0f);
+    const float target =
+        std::min((c.unlocked - 1) * menutest::kLevelPitch / (menutest::kContentWidth - menutest::kListWidth), 1.0f);
     seconds(1);
     if (target > 0) {
       EXPECT_LT(list().horizontalPosition(), target);

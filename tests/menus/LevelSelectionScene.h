@@ -8,8 +8,8 @@
 namespace menutest {
 
 constexpr int kLevelButtons = 20;
-constexpr float kLevelPitch = 200;   // each level button sits this far right of the one before
-constexpr float kListWidth = 1000;   // the visible part of the list
+constexpr float kLevelPitch = 200;  // each level button sits this far right of the one before
+constexpr float kListWidth = 1000;  // the visible part of the list
 constexpr float kContentWidth = kLevelButtons * kLevelPitch;
 
 inline nlohmann::json button(const std::string& name, const std::string& target, const std::string& type,
@@ -23,14 +23,15 @@ inline nlohmann::json button(const std::string& name, const std::string& target,
 inline nlohmann::json levelPanel(const std::string& panel) {
   const std::string self = "/Canvas/" + panel;
   const std::string content = self + "/List/Content";
-  nlohmann::json levels = nlohmann::json::array(), buttons = nlohmann::json::array(),
-                 locks = nlohmann::json::array(), marks = nlohmann::json::array();
+  nlohmann::json levels = nlohmann::json::array(), buttons = nlohmann::json::array(), locks = nlohmann::json::array(),
+                 marks = nlohmann::json::array();
   for (int n = 1; n <= kLevelButtons; ++n) {
     const std::string name = "Level" + std::to_string(n);
     nlohmann::json b = button(name, self, "LevelManager", "OnClickLevel", n);
-    b["components"].push_back({{"type", "UiRect"},
-                               {"fields", {{"anchor", "left"}, {"pivot", {0, 0.5}},
-                                           {"position", {(n - 1) * kLevelPitch, 0}}, {"size", {180, 180}}}}});
+    b["components"].push_back(
+        {{"type", "UiRect"},
+         {"fields",
+          {{"anchor", "left"}, {"pivot", {0, 0.5}}, {"position", {(n - 1) * kLevelPitch, 0}}, {"size", {180, 180}}}}});
     b["children"] = {{{"name", "Lock"}}, {{"name", "Selected"}, {"active", false}}};
     buttons.push_back(b);
     levels.push_back(content + "/" + name);
@@ -38,9 +39,14 @@ inline nlohmann::json levelPanel(const std::string& panel) {
     marks.push_back(content + "/" + name + "/Selected");
   }
   nlohmann::json manager = {{"type", "LevelManager"},
-                            {"fields", {{"mainPanel", "/Canvas/ModePanel"}, {"loading", "/Canvas/Loading"},
-                                        {"level", levels}, {"lockImg", locks}, {"replaceImage", marks},
-                                        {"_next", self + "/Next"}, {"myScrollView", self + "/List"}}}};
+                            {"fields",
+                             {{"mainPanel", "/Canvas/ModePanel"},
+                              {"loading", "/Canvas/Loading"},
+                              {"level", levels},
+                              {"lockImg", locks},
+                              {"replaceImage", marks},
+                              {"_next", self + "/Next"},
+                              {"myScrollView", self + "/List"}}}};
   nlohmann::json list = {
       {"name", "List"},
       {"components",
@@ -49,16 +55,18 @@ inline nlohmann::json levelPanel(const std::string& panel) {
          {"fields", {{"content", content}, {"horizontal", true}, {"vertical", false}, {"horizontalPosition", 0}}}}}},
       {"children",
        {{{"name", "Content"},
-         {"components", {{{"type", "UiRect"},
-                          {"fields", {{"anchor", {{"min", {0, 0}}, {"max", {0, 1}}}},
-                                      {"pivot", {0, 0.5}}, {"size", {kContentWidth, 0}}}}}}},
+         {"components",
+          {{{"type", "UiRect"},
+            {"fields",
+             {{"anchor", {{"min", {0, 0}}, {"max", {0, 1}}}}, {"pivot", {0, 0.5}}, {"size", {kContentWidth, 0}}}}}}},
          {"children", buttons}}}}};
-  return {{"name", panel},
-          {"active", false},
-          {"components", {manager}},
-          {"children",
-           {list, button("Next", self, "LevelManager", "NextButton"), button("Back", self, "LevelManager", "BackButton"),
-            button("Right", self, "LevelManager", "_OnRight"), button("Left", self, "LevelManager", "_OnLeft")}}};
+  return {
+      {"name", panel},
+      {"active", false},
+      {"components", {manager}},
+      {"children",
+       {list, button("Next", self, "LevelManager", "NextButton"), button("Back", self, "LevelManager", "BackButton"),
+        button("Right", self, "LevelManager", "_OnRight"), button("Left", self, "LevelManager", "_OnLeft")}}};
 }
 
 // A mode button: its first child is the selection mark.
@@ -73,28 +81,35 @@ inline nlohmann::json modeButton(const std::string& name) {
 inline std::string levelSelectionScene(bool listModeButtons = true) {
   nlohmann::json modeList = nlohmann::json::array();
   if (listModeButtons)
-    for (const char* name : {"hunting", "fun", "free"}) modeList.push_back("/Canvas/ModePanel/Buttons/" + std::string(name));
+    for (const char* name : {"hunting", "fun", "free"})
+      modeList.push_back("/Canvas/ModePanel/Buttons/" + std::string(name));
   nlohmann::json modePanel = {
       {"name", "ModePanel"},
-      {"components", {{{"type", "modeSelection"},
-                       {"fields", {{"modeButton", modeList},
-                                   {"nextPanel", {"/Canvas/HuntingLevels", "/Canvas/FunLevels", "/Canvas/FreePanel"}},
-                                   {"loadingPanel", "/Canvas/Loading"}}}}}},
+      {"components",
+       {{{"type", "modeSelection"},
+         {"fields",
+          {{"modeButton", modeList},
+           {"nextPanel", {"/Canvas/HuntingLevels", "/Canvas/FunLevels", "/Canvas/FreePanel"}},
+           {"loadingPanel", "/Canvas/Loading"}}}}}},
       {"children",
        {{{"name", "Title"}},
         {{"name", "Buttons"},
          {"children", {modeButton("hunting"), modeButton("fun"), modeButton("free"), modeButton("survival")}}},
         {{"name", "Footer"},
-         {"children", {button("ModeNext", "/Canvas/ModePanel", "modeSelection", "_OnNext"),
-                       button("ModeBack", "/Canvas/ModePanel", "modeSelection", "_OnBack")}}}}}};
-  nlohmann::json scene = {
-      {"name", "LevelSelection"},
-      {"objects",
-       {{{"prefab", "prefabs/sound.json"}},
-        {{"name", "Canvas"},
-         {"components", {{{"type", "Canvas"}}}},
-         {"children", {modePanel, levelPanel("HuntingLevels"), levelPanel("FunLevels"),
-                       {{"name", "FreePanel"}, {"active", false}}, {{"name", "Loading"}}}}}}}};
+         {"children",
+          {button("ModeNext", "/Canvas/ModePanel", "modeSelection", "_OnNext"),
+           button("ModeBack", "/Canvas/ModePanel", "modeSelection", "_OnBack")}}}}}};
+  nlohmann::json scene = {{"name", "LevelSelection"},
+                          {"objects",
+                           {{{"prefab", "prefabs/sound.json"}},
+                            {{"name", "Canvas"},
+                             {"components", {{{"type", "Canvas"}}}},
+                             {"children",
+                              {modePanel,
+                               levelPanel("HuntingLevels"),
+                               levelPanel("FunLevels"),
+                               {{"name", "FreePanel"}, {"active", false}},
+                               {{"name", "Loading"}}}}}}}};
   return scene.dump();
 }
 

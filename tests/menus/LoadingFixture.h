@@ -3,14 +3,13 @@
 // a real settings store in a temporary folder, the null mixer, the user-interface system, a headless
 // device that records the links it is handed, the sandbox ads network with a started ads manager kept
 // across loads, and the real scene loader with a small build list of fixture scenes.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ads/AdsTypes.h"

@@ -3,15 +3,14 @@
 // A headless engine for the menu scenes: a real settings store in a temporary folder, the null audio
 // backend, the user-interface and animation systems, a headless device that records quits and links,
 // the sandbox ads network and the real scene loader with the menu fixtures as its build list.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ads/AdsTypes.h"

@@ -21,14 +21,20 @@ class SharkShopTest : public MenusFixture {
     return out;
   }
   std::vector<std::string> ratings() { return {text("/Canvas/Speed"), text("/Canvas/Kill"), text("/Canvas/Immunity")}; }
-  bool showsOwned() { return !active("/Canvas/Buy") && !active("/Canvas/Lock") && !active("/Canvas/Price") && interactable("/Canvas/Next"); }
-  bool showsLocked() { return active("/Canvas/Buy") && active("/Canvas/Lock") && active("/Canvas/Price") && !interactable("/Canvas/Next"); }
+  bool showsOwned() {
+    return !active("/Canvas/Buy") && !active("/Canvas/Lock") && !active("/Canvas/Price") &&
+           interactable("/Canvas/Next");
+  }
+  bool showsLocked() {
+    return active("/Canvas/Buy") && active("/Canvas/Lock") && active("/Canvas/Price") && !interactable("/Canvas/Next");
+  }
 };
 
 TEST_F(SharkShopTest, TheFirstVisitOwnsAndSelectsSharkOne) {
   open();
   EXPECT_EQ(getInt("SharkId_1"), 1);
-  for (int n = 2; n <= 7; ++n) EXPECT_TRUE(has("SharkId_" + std::to_string(n)) && getInt("SharkId_" + std::to_string(n)) == 0) << n;
+  for (int n = 2; n <= 7; ++n)
+    EXPECT_TRUE(has("SharkId_" + std::to_string(n)) && getInt("SharkId_" + std::to_string(n)) == 0) << n;
   EXPECT_FALSE(has("SharkId_8"));
   EXPECT_EQ(getInt("SharkNumber"), 1);
   EXPECT_EQ(sharksShown(), std::vector<int>{1});

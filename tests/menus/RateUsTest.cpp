@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "LoadingFixture.h"
 #include "engine/platform/LinkCheck.h"

@@ -24,10 +24,11 @@ class SavedChangesTest : public MenusFixture {
 };
 
 TEST_F(SavedChangesTest, FirstRunKeysAreSavedAsOneChangePerComponent) {
-  auto runs = killDuring([] {}, [this] {
-    load("MainMenu");
-    frames(1);
-  });
+  auto runs = killDuring([] {},
+                         [this] {
+                           load("MainMenu");
+                           frames(1);
+                         });
   killtest::expectAllOrNothing(runs, {"FirstLaunch", "FirstDay", "FirstDayEpochDay"});
   killtest::expectAllOrNothing(runs, {"StartGame", "OldDate", "OldDateEpochDay", "Day_1", "Day_2", "Day_7"});
 }

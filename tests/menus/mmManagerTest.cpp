@@ -25,9 +25,7 @@ class MainMenuTest : public MenusFixture {
     mixer_->clearPlays();  // the music that starts with the scene
   }
   mmManager& manager() { return component<mmManager>("/Manager"); }
-  eng::AnimationState& slide() {
-    return *component<eng::LegacyAnimation>("/Canvas/MainPanel").state("Slide");
-  }
+  eng::AnimationState& slide() { return *component<eng::LegacyAnimation>("/Canvas/MainPanel").state("Slide"); }
   float panelX() { return object("/Canvas/MainPanel").transform().localPosition().x; }
   bool rewardFirst() { return active("/Canvas/RewardPanel") && !active("/Canvas/MainPanel"); }
   bool mainFirst() { return !active("/Canvas/RewardPanel") && active("/Canvas/MainPanel"); }
@@ -55,16 +53,16 @@ TEST_P(MainMenuStartUpTest, OpensTheRewardPanelOnTheFirstRunAndOnEachLaterCalend
   EXPECT_EQ(getInt("FirstDay"), c.firstDay);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, MainMenuStartUpTest,
-    ::testing::Values(StartUpCase{"FirstRun", {}, {2026, 3, 10}, true, 0, 10},
-                      StartUpCase{"SameDay", {{2026, 3, 10}}, {2026, 3, 10}, false, 0, 10},
-                      StartUpCase{"LaterDay", {{2026, 3, 10}}, {2026, 3, 12}, true, 1, 12},
-                      StartUpCase{"AfterThe31st", {{2026, 1, 31}}, {2026, 2, 1}, true, 1, 1},
-                      StartUpCase{"NewYear", {{2026, 12, 31}}, {2027, 1, 1}, true, 1, 1},
-                      StartUpCase{"SameDayOfTheNextMonth", {{2026, 3, 10}}, {2026, 4, 10}, true, 1, 10},
-                      StartUpCase{"ClockSetBack", {{2026, 3, 10}}, {2026, 3, 9}, false, 0, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Days, MainMenuStartUpTest,
+                         ::testing::Values(StartUpCase{"FirstRun", {}, {2026, 3, 10}, true, 0, 10},
+                                           StartUpCase{"SameDay", {{2026, 3, 10}}, {2026, 3, 10}, false, 0, 10},
+                                           StartUpCase{"LaterDay", {{2026, 3, 10}}, {2026, 3, 12}, true, 1, 12},
+                                           StartUpCase{"AfterThe31st", {{2026, 1, 31}}, {2026, 2, 1}, true, 1, 1},
+                                           StartUpCase{"NewYear", {{2026, 12, 31}}, {2027, 1, 1}, true, 1, 1},
+                                           StartUpCase{
+                                               "SameDayOfTheNextMonth", {{2026, 3, 10}}, {2026, 4, 10}, true, 1, 10},
+                                           StartUpCase{"ClockSetBack", {{2026, 3, 10}}, {2026, 3, 9}, false, 0, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, TheRewardPanelStopsOpeningByItselfAfterSevenLaterDays) {
   visit({2026, 3, 1});

@@ -116,12 +116,10 @@ TEST_F(LevelEnd, CompletingTheHighestUnlockedLevelUnlocksOneMoreUpToTen) {
     int unlockedAfter;
   };
   const Row rows[] = {
-      {Mode::Hunting, 4, 4, 5},   // C = S
-      {Mode::Hunting, 9, 9, 10},  // the tenth level is the last one play unlocks
-      {Mode::Hunting, 10, 10, 10},
-      {Mode::Hunting, 2, 5, 5},  // C != S: nothing changes
-      {Mode::Fun, 3, 3, 4},
-      {Mode::Fun, 7, 2, 2},
+      {Mode::Hunting, 4, 4, 5},                               // C = S
+      {Mode::Hunting, 9, 9, 10},                              // the tenth level is the last one play unlocks
+      {Mode::Hunting, 10, 10, 10}, {Mode::Hunting, 2, 5, 5},  // C != S: nothing changes
+      {Mode::Fun, 3, 3, 4},        {Mode::Fun, 7, 2, 2},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE((r.mode == Mode::Hunting ? "hunting " : "fun ") + std::to_string(r.selected) + " of " +

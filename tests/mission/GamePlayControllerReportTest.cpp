@@ -18,13 +18,13 @@ TEST_F(ReportTest, TheLiveStateRecordIsReportedFieldByField) {
   frames(1);
   nlohmann::json j = constantAsJson();
   const nlohmann::json expected = {
-      {"CurrentLevelNo", 9},       {"totalHunmanKill", 5},        {"totalBirdsKill", 3},
-      {"totalRingCount", 0},       {"totalBoatDestoy", 2},        {"totalFishesEat", 0},
-      {"currentHumanKill", 2},     {"currentBirdKill", 3},        {"currentRingCount", 0},
-      {"currentBoatDestroy", 0},   {"currentFishesEat", 0},       {"RingCount", 1},
-      {"TotalRing", 0},            {"isGameOver", false},         {"isGameComplete", false},
-      {"isLevelFail", false},      {"isTrailActive", false},      {"isMoveToLevelSelection", false},
-      {"fishSpeed", 6.0},          {"isFireStart", false},        {"isPlayerMovingDown", true},
+      {"CurrentLevelNo", 9},     {"totalHunmanKill", 5},   {"totalBirdsKill", 3},
+      {"totalRingCount", 0},     {"totalBoatDestoy", 2},   {"totalFishesEat", 0},
+      {"currentHumanKill", 2},   {"currentBirdKill", 3},   {"currentRingCount", 0},
+      {"currentBoatDestroy", 0}, {"currentFishesEat", 0},  {"RingCount", 1},
+      {"TotalRing", 0},          {"isGameOver", false},    {"isGameComplete", false},
+      {"isLevelFail", false},    {"isTrailActive", false}, {"isMoveToLevelSelection", false},
+      {"fishSpeed", 6.0},        {"isFireStart", false},   {"isPlayerMovingDown", true},
   };
   EXPECT_EQ(j, expected);
 }

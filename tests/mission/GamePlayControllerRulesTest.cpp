@@ -26,14 +26,10 @@ TEST_F(RulesTest, LevelStartTakesTheTargetsAndTheSceneStateFromTheSelectedLevel)
     bool surfaceShown;  // the scene has it off
   };
   const Row rows[] = {
-      {Mode::Hunting, 1, {3, 0, 0, 0, 0}, true, true},
-      {Mode::Hunting, 7, {0, 0, 0, 0, 30}, true, false},
-      {Mode::Hunting, 8, {4, 0, 0, 3, 0}, true, true},
-      {Mode::Hunting, 11, {0, 0, 8, 0, 0}, true, true},
-      {Mode::Hunting, 19, {5, 5, 0, 5, 0}, true, true},
-      {Mode::Hunting, 20, {7, 6, 0, 5, 0}, false, true},
-      {Mode::Fun, 3, {0, 0, 4, 0, 0}, true, false},
-      {Mode::Fun, 10, {0, 0, 12, 0, 0}, true, false},
+      {Mode::Hunting, 1, {3, 0, 0, 0, 0}, true, true},  {Mode::Hunting, 7, {0, 0, 0, 0, 30}, true, false},
+      {Mode::Hunting, 8, {4, 0, 0, 3, 0}, true, true},  {Mode::Hunting, 11, {0, 0, 8, 0, 0}, true, true},
+      {Mode::Hunting, 19, {5, 5, 0, 5, 0}, true, true}, {Mode::Hunting, 20, {7, 6, 0, 5, 0}, false, true},
+      {Mode::Fun, 3, {0, 0, 4, 0, 0}, true, false},     {Mode::Fun, 10, {0, 0, 12, 0, 0}, true, false},
       {Mode::Fun, 20, {0, 0, 12, 0, 0}, false, false},
   };
   for (const Row& r : rows) {
@@ -59,10 +55,10 @@ TEST_F(RulesTest, ASelectionOutsideTheTablesPlaysTheNearestLevel) {
     SCOPED_TRACE(r.stored);
     play(r.mode, r.stored);
     EXPECT_EQ(Constant::CurrentLevelNo, r.played);
-    EXPECT_EQ(targets(), (r.mode == Mode::Fun ? std::array<int, 5>{0, 0, Constant::ringArr1[r.played - 1], 0, 0}
-                                              : std::array<int, 5>{Constant::enemyArr[r.played - 1],
-                                                                   Constant::birdArr[r.played - 1], 0,
-                                                                   Constant::boatArr[r.played - 1], 0}));
+    EXPECT_EQ(targets(), (r.mode == Mode::Fun
+                              ? std::array<int, 5>{0, 0, Constant::ringArr1[r.played - 1], 0, 0}
+                              : std::array<int, 5>{Constant::enemyArr[r.played - 1], Constant::birdArr[r.played - 1], 0,
+                                                   Constant::boatArr[r.played - 1], 0}));
   }
 }
 
@@ -96,7 +92,8 @@ TEST_F(RulesTest, ProgressPastTheTargetReadsAsItIsInGreenAndChangesNothingElse) 
     const char* label;
     eng::Color colour;
   };
-  for (Step s : {Step{4, "4/5", eng::Color::red}, Step{5, "5/5", eng::Color::green}, Step{6, "6/5", eng::Color::green}}) {
+  for (Step s :
+       {Step{4, "4/5", eng::Color::red}, Step{5, "5/5", eng::Color::green}, Step{6, "6/5", eng::Color::green}}) {
     Constant::currentHumanKill = s.eaten;
     frames(1);
     EXPECT_EQ(text(kLabels[0]).text(), s.label);
@@ -115,7 +112,7 @@ TEST_F(RulesTest, ALevelWithoutTargetsIsWonOnItsFirstFrame) {
 
 TEST_F(RulesTest, TheLastTargetAndAnotherKillInOneFrameStartTheVictoryOnce) {
   prefs_->setString("RateUs", "yes");  // level 9 would stop at the rate-us prompt
-  play(Mode::Hunting, 9);             // 5 people, 3 birds, 2 boats
+  play(Mode::Hunting, 9);              // 5 people, 3 birds, 2 boats
   Constant::currentHumanKill = 4;
   Constant::currentBirdKill = 3;
   Constant::currentBoatDestroy = 2;
@@ -183,8 +180,9 @@ TEST_F(RulesTest, ASecondGameplaySceneStartsFromZeroWhateverTheFirstLeftBehind) 
   EXPECT_FALSE(first) << "the first controller went with its scene";
   ASSERT_TRUE(GamePlayController::Instance);
   EXPECT_EQ(targets(), (std::array<int, 5>{2, 0, 0, 0, 0}));
-  for (int counter : {Constant::currentHumanKill, Constant::currentBirdKill, Constant::currentRingCount,
-                      Constant::currentBoatDestroy, Constant::currentFishesEat, Constant::RingCount, Constant::TotalRing})
+  for (int counter :
+       {Constant::currentHumanKill, Constant::currentBirdKill, Constant::currentRingCount, Constant::currentBoatDestroy,
+        Constant::currentFishesEat, Constant::RingCount, Constant::TotalRing})
     EXPECT_EQ(counter, 0);
   for (bool guard : {Constant::isGameOver, Constant::isGameComplete, Constant::isLevelFail, Constant::isTrailActive,
                      Constant::isMoveToLevelSelection})

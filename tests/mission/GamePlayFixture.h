@@ -3,15 +3,12 @@
 // loader, the null mixer, the UI system, and the sandbox ads network with a started ads manager kept
 // across scene loads. The classes of other subsystems that the mission controller reaches by name are
 // stood in for by the recording doubles below, registered under those names.
-#include <gtest/gtest.h>
-
-#include "support/AdsGameTestBase.h"
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ads/AdsTypes.h"
@@ -34,6 +31,7 @@
 #include "state/CashCalculate.h"
 #include "state/Constant.h"
 #include "state/StateTypes.h"
+#include "support/AdsGameTestBase.h"
 
 namespace gameplaytest {
 

@@ -47,8 +47,7 @@ TEST_F(UITextTypeWriterTest, TheBriefingOfTheModeAndLevelIsTypedOneCharacterPerF
   const Case cases[] = {
       {"hunting 17, a fish level, shares the beach text", 1, 0, "hLevelSelection", 17, "Eat Peope on beach."},
       {"fun 4 repeats fun 3", 0, 1, "fLevelSelection", 4, "Collect 4 rings."},
-      {"hunting 1", 1, 0, "hLevelSelection", 1,
-       "People are swimming towards the beach. Kill them before they escape!"},
+      {"hunting 1", 1, 0, "hLevelSelection", 1, "People are swimming towards the beach. Kill them before they escape!"},
       {"hunting 12", 1, 0, "hLevelSelection", 12, "Now blue whale is to much hungry, its time for food."},
       {"fun 1", 0, 1, "fLevelSelection", 1, "Its time to fun, Collect 2 ring"},
       {"hunting is tested before fun", 1, 1, "hLevelSelection", 4, "Destroy 5 boats.."},

@@ -18,7 +18,8 @@ TEST_F(BiteAttackerTest, CollectsPreyOnEveryEntryUntilCleared) {
   load("prey_collector.json");
   auto& collector = component<BiteAttacker>("/Collector");
   frames(1);
-  EXPECT_EQ(names(collector.preyList), (std::multiset<std::string>{"PreyA", "PreyB"})) << "the scene's list is dropped at start";
+  EXPECT_EQ(names(collector.preyList), (std::multiset<std::string>{"PreyA", "PreyB"}))
+      << "the scene's list is dropped at start";
   object("/PreyA").setActive(false);
   object("/PreyA").setActive(true);
   frames(1);

@@ -47,7 +47,8 @@ TEST_F(CameraRigPrefabTest, FollowsTheSharkFromTheMount) {
 }
 
 TEST_F(CameraRigPrefabTest, UnderWaterTheFogBubblesDustAndTrailsComeOn) {
-  EXPECT_TRUE(rig().getComponent<UnderWaterFog>()->isEnabled()) << "the camera near height 60 is below the surface at 90";
+  EXPECT_TRUE(rig().getComponent<UnderWaterFog>()->isEnabled())
+      << "the camera near height 60 is below the surface at 90";
   Constant::isTrailActive = true;
   frames();
   EXPECT_TRUE(object("Main Camera/Bubbles").activeSelf());

@@ -9,7 +9,8 @@ struct ChangeAimColorTest : RideCameraTest {
   void mountOver(float gap, const char* tag) {
     mount(R"([
       { "name": "Probe", "position": [0, 10, 0], "components": [ { "type": "ChangeAimColor" } ] },
-      { "name": "Below", "tag": ")" + std::string(tag) + R"(", "position": [0, )" + std::to_string(10 - gap - 0.5f) + R"(, 0],
+      { "name": "Below", "tag": ")" +
+          std::string(tag) + R"(", "position": [0, )" + std::to_string(10 - gap - 0.5f) + R"(, 0],
         "components": [ { "type": "BoxCollider", "fields": { "size": [20, 1, 20] } } ] }
     ])");
   }
@@ -24,14 +25,11 @@ TEST_F(ChangeAimColorTest, TheFloorDistanceDecidesWhetherTheRideMaySink) {
     bool after;
   };
   const Case cases[] = {
-      {1.5f, "floor", true, false},
-      {2.5f, "floor", false, true},
-      {2, "floor", true, true},  // exactly at the clearance: unchanged either way
-      {2, "floor", false, false},
-      {1, "Untagged", true, true},  // not the floor: unchanged either way
-      {1, "Untagged", false, false},
-      {3, "Floor", false, false},  // tags compare exactly
-      {150, "floor", false, false},  // beyond the 100-unit ray
+      {1.5f, "floor", true, false},  {2.5f, "floor", false, true},
+      {2, "floor", true, true},                                    // exactly at the clearance: unchanged either way
+      {2, "floor", false, false},    {1, "Untagged", true, true},  // not the floor: unchanged either way
+      {1, "Untagged", false, false}, {3, "Floor", false, false},   // tags compare exactly
+      {150, "floor", false, false},                                // beyond the 100-unit ray
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.gap) + " " + c.tag);

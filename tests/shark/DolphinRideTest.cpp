@@ -9,11 +9,13 @@ struct DolphinRideTest : RideCameraTest {
   // The ride comes before the mover, so the mover uses the speed set in the same frame.
   void mountRide(float height, const std::string& rideFields = "{}", float parentHeight = 0) {
     mount(R"([ { "name": "Sea", "position": [0, )" + std::to_string(parentHeight) + R"(, 0], "children": [
-      { "name": "Ride", "position": [0, )" + std::to_string(height) + R"(, 0], "components": [
+      { "name": "Ride", "position": [0, )" +
+          std::to_string(height) + R"(, 0], "components": [
         { "type": "LegacyAnimation", "fields": { "playAutomatically": false,
             "clips": [ { "name": "Swim attack 2", "length": 1 }, { "name": "Idle", "length": 1, "wrap": "loop" } ] } },
         { "type": "CapsuleCollider" },
-        { "type": "DolphinRide", "fields": )" + rideFields + R"( },
+        { "type": "DolphinRide", "fields": )" +
+          rideFields + R"( },
         { "type": "JoystickMover", "fields": { "MoveSpeed": 5 } } ] } ] } ])");
     frames();
   }

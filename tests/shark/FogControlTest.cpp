@@ -8,11 +8,12 @@ struct FogControlTest : RideCameraTest {
   void mountCamera(float height, const std::string& fogFields = R"("FadeSpeed": 10)",
                    const std::string& trails = R"(["/TrailL", "/TrailR"])", const char* bubbles = R"("/Bubbles")") {
     mount(R"([
-      { "name": "Cam", "position": [0, )" + std::to_string(height) + R"(, 0], "components": [
+      { "name": "Cam", "position": [0, )" +
+          std::to_string(height) + R"(, 0], "components": [
         { "type": "Camera" },
         { "type": "UnderWaterFog", "enabled": false, "fields": { "fogColor": [0, 0.3, 0.4, 1], "height": 90 } },
-        { "type": "FogControl", "fields": { )" + fogFields + R"(, "bubbleParticle": )" + bubbles +
-          R"(, "trailArr": )" + trails + R"( } } ],
+        { "type": "FogControl", "fields": { )" +
+          fogFields + R"(, "bubbleParticle": )" + bubbles + R"(, "trailArr": )" + trails + R"( } } ],
         "children": [ { "name": "FirstChild", "active": false }, { "name": "Second", "active": false } ] },
       { "name": "Bubbles", "active": false },
       { "name": "TrailL", "active": false },

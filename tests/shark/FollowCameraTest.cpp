@@ -10,13 +10,16 @@ namespace {
 constexpr float kDt = 0.02f;
 
 struct FollowCameraTest : RideCameraTest {
-  void mountRig(const std::string& fixedFields = R"({ "lookTarget": "/Shark", "cameraTargetPosition": "/Shark/Mount" })",
-                const std::string& freeFields = R"({ "lookTarget": "/Shark" })") {
+  void mountRig(
+      const std::string& fixedFields = R"({ "lookTarget": "/Shark", "cameraTargetPosition": "/Shark/Mount" })",
+      const std::string& freeFields = R"({ "lookTarget": "/Shark" })") {
     mount(R"([
       { "name": "Shark", "position": [0, 80, 0], "children": [ { "name": "Mount", "position": [0, 2, -6] } ] },
       { "name": "Cam", "position": [0, 50, 0], "components": [
-        { "type": "SimpleFixedCamera", "enabled": false, "fields": )" + fixedFields + R"( },
-        { "type": "SimpleFreeCamera", "fields": )" + freeFields + R"( },
+        { "type": "SimpleFixedCamera", "enabled": false, "fields": )" +
+          fixedFields + R"( },
+        { "type": "SimpleFreeCamera", "fields": )" +
+          freeFields + R"( },
         { "type": "SimpleCamera" } ] }
     ])");
     frames();

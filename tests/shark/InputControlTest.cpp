@@ -9,7 +9,8 @@ struct InputControlTest : RideCameraTest {
   void mountWithShark(bool sharkActive) {
     mount(R"([
       { "name": "Controls", "components": [ { "type": "InputControl" } ] },
-      { "name": "Shark", "active": )" + std::string(sharkActive ? "true" : "false") + R"(,
+      { "name": "Shark", "active": )" +
+          std::string(sharkActive ? "true" : "false") + R"(,
         "components": [ { "type": "SharkController" } ] }
     ])");
     frames();

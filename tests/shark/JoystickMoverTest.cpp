@@ -6,7 +6,8 @@ namespace {
 struct JoystickMoverTest : RideCameraTest {
   void mountMover(const char* cameraYaw) {
     mount(R"([
-      { "name": "View", "rotation": [30, )" + std::string(cameraYaw) + R"(, 0] },
+      { "name": "View", "rotation": [30, )" +
+          std::string(cameraYaw) + R"(, 0] },
       { "name": "Ride", "position": [0, 5, 0], "components": [
         { "type": "JoystickMover", "fields": { "MoveSpeed": 4, "cameraTransform": "/View" } } ] }
     ])");

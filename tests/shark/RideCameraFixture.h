@@ -1,13 +1,12 @@
 #pragma once
 // A headless engine with input, physics and animation, scenes written inline and loaded through the
 // real scene loader (prefab paths resolve under the game's assets folder), and Constant reset.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationSystem.h"
@@ -81,9 +80,9 @@ class RideCameraTest : public ::testing::Test {
   eng::Input* input = nullptr;
   eng::PhysicsWorld* physics = nullptr;
   // The test's scratch folder: its scene files, and a settings store where a test adds one.
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("ride-camera-test-" + std::to_string(getpid()) + "-" +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("ride-camera-test-" + std::to_string(getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
  private:
   int scenes_ = 0;

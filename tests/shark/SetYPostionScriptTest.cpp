@@ -7,7 +7,8 @@ namespace {
 // The shark comes first, so the player sees its forward input of the same frame.
 struct SetYPostionScriptTest : RideCameraTest {
   void mountPlayer(bool withShark = true) {
-    mount(std::string("[") + (withShark ? R"({ "name": "Shark", "components": [ { "type": "SharkController" } ] },)" : "") +
+    mount(std::string("[") +
+          (withShark ? R"({ "name": "Shark", "components": [ { "type": "SharkController" } ] },)" : "") +
           R"({ "name": "Player", "position": [3, 50, 4], "components": [
                 { "type": "SetYPostionScript", "fields": { "waterRingEffect": "/WaterRing", "particlePos": "/Player/RingSpot" } } ],
               "children": [ { "name": "RingSpot", "position": [0, 0, -1], "rotation": [0, 45, 0] } ] },

@@ -117,10 +117,9 @@ TEST_F(SharkLocomotionTest, DeadZoneIncludesItsEdges) {
   holdPointer();  // keeps yaw and pitch where they are set
   frames(1);
   shark->isSprint = true;  // keeps forward where it is set
-  for (Case c : {Case{0.1f, 0, 0, false}, Case{-0.1f, 0, 0, false}, Case{0, 0.1f, 0, false},
-                 Case{0, -0.1f, 0, false}, Case{0, 0, 0.1f, false}, Case{0, 0, -0.1f, false},
-                 Case{0.1f, 0.1f, -0.1f, false}, Case{0.1001f, 0, 0, true}, Case{0, -0.1001f, 0, true},
-                 Case{0, 0, 0.1001f, true}}) {
+  for (Case c : {Case{0.1f, 0, 0, false}, Case{-0.1f, 0, 0, false}, Case{0, 0.1f, 0, false}, Case{0, -0.1f, 0, false},
+                 Case{0, 0, 0.1f, false}, Case{0, 0, -0.1f, false}, Case{0.1f, 0.1f, -0.1f, false},
+                 Case{0.1001f, 0, 0, true}, Case{0, -0.1001f, 0, true}, Case{0, 0, 0.1001f, true}}) {
     shark->forward = c.forward;
     shark->yaw = c.yaw;
     shark->pitch = c.pitch;
@@ -281,7 +280,7 @@ TEST_F(SharkLocomotionTest, DoIdleAsksForAVariantWithItsProbability) {
   shark->DoIdle();
   EXPECT_TRUE(shark->isCallPending("DoIdleInTime"));
   shark->idleChangeProbability = 0;  // the idle clip's own requests stay quiet from here on
-  frames(101);  // the delay is at most 2 s
+  frames(101);                       // the delay is at most 2 s
   EXPECT_FALSE(shark->isCallPending("DoIdleInTime"));
   EXPECT_TRUE(shark->sharkAnim->getBool("doIdle"));
 

@@ -12,7 +12,8 @@ struct SharkMovementTest : RideCameraTest {
     for (const char* name : {"SlowSwim", "FastSwim", "LT", "RT", "DiveOut", "DiveIn", "Attack1", "Attack2", "Attack3"})
       clips += std::string(clips.empty() ? "" : ", ") + R"({ "name": ")" + name + R"(", "length": 1, "wrap": "loop" })";
     mount(R"([ { "name": "Shark", "components": [
-      { "type": "LegacyAnimation", "fields": { "playAutomatically": false, "clips": [ )" + clips + R"( ] } },
+      { "type": "LegacyAnimation", "fields": { "playAutomatically": false, "clips": [ )" +
+          clips + R"( ] } },
       { "type": "SharkMovement" } ] } ])");
     frames();
   }

@@ -2,7 +2,6 @@
 // A headless engine with input, physics and animation, the shark prefab from the game's assets and the
 // small fixture scenes of tests/shark/fixtures/sharkbody, all read by the real loader.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -69,8 +68,7 @@ class SharkTestWorld : public ::testing::Test {
   // A copy of the game's shark prefab in the active scene, free to swim at any depth: its surface holder
   // is off, as in a deep-sea level.
   SharkController& spawnShark(eng::Vec3 position = eng::Vec3(0), eng::Vec3 euler = eng::Vec3(0)) {
-    eng::GameObject& shark =
-        engine.instantiate(assets->prefab("prefabs/shark.json"), position, eng::fromEuler(euler));
+    eng::GameObject& shark = engine.instantiate(assets->prefab("prefabs/shark.json"), position, eng::fromEuler(euler));
     shark.getComponent<SetYPostionScript>()->setEnabled(false);
     return *shark.getComponent<SharkController>();
   }

@@ -51,9 +51,9 @@ TEST_F(AudioManagerTest, EachCuePlaysItsClipOnceThroughTheManagersOwnSource) {
     const char* op;
     const char* clip;
   };
-  const Cue cues[] = {{"buttonSound", "Click"},     {"buttonSound1", "Click1"},      {"levelFailSound", "Fail"},
-                      {"levelCompleteSound", "Complete"}, {"txtWriteeSound", "Tick"}, {"EnemyDeath", "Enemy"},
-                      {"OnBirtDieSound", "Bird"},   {"BottleBreakSound", "Bottle"},  {"OnSplashSound", "Splash"}};
+  const Cue cues[] = {{"buttonSound", "Click"},           {"buttonSound1", "Click1"},     {"levelFailSound", "Fail"},
+                      {"levelCompleteSound", "Complete"}, {"txtWriteeSound", "Tick"},     {"EnemyDeath", "Enemy"},
+                      {"OnBirtDieSound", "Bird"},         {"BottleBreakSound", "Bottle"}, {"OnSplashSound", "Splash"}};
   for (const Cue& c : cues) {
     SCOPED_TRACE(c.op);
     mixer_->clearPlays();

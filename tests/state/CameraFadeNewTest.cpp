@@ -80,8 +80,10 @@ TEST_F(CameraFadeNewTest, FadesTakeTheirDurationFromWhereTheyStart) {
     CameraFadeNew::Alpha(c.from);
     int callbacks = 0;
     auto done = [&callbacks] { ++callbacks; };
-    if (c.kind == In) CameraFadeNew::In(done, c.duration, c.restart, c.fixedDuration);
-    else CameraFadeNew::Out(done, c.duration, c.restart, c.fixedDuration);
+    if (c.kind == In)
+      CameraFadeNew::In(done, c.duration, c.restart, c.fixedDuration);
+    else
+      CameraFadeNew::Out(done, c.duration, c.restart, c.fixedDuration);
     const float end = c.kind == In ? 0.f : 1.f;
     if (c.frames > 0) {
       EXPECT_FLOAT_EQ(CameraFadeNew::Alpha(), c.firstAlpha);

@@ -81,22 +81,26 @@ TEST_F(CashCalculateTest, TheStoreChangesAtOnceAndTheLabelCountsTowardIt) {
     std::vector<int> shown;
   };
   const Case cases[] = {
-      {"23 on 100 passes the target by one and settles", 100, {{Add, 23}}, 123,
+      {"23 on 100 passes the target by one and settles",
+       100,
+       {{Add, 23}},
+       123,
        {103, 106, 109, 112, 115, 118, 121, 124, 123, 123}},
       {"exactly 50 counts by 30", 100, {{Add, 50}}, 150, {130, 160, 150, 150}},
       {"51 counts by 10", 100, {{Add, 51}}, 151, {110, 120, 130, 140, 150, 160, 151, 151}},
       {"spending exactly 50 counts down by 500", 100, {{Minus, 50}}, 50, {-400, 50, 50}},
       {"12000 off 15000: 24 steps of 500", 15000, {{Minus, 12000}}, 3000, countdown(15000, 500, 24, 3000)},
-      {"two credits in one frame run from the first result", 100, {{Add, 100}, {Add, 200}}, 400,
-       countup(200, 10, 400)},
+      {"two credits in one frame run from the first result", 100, {{Add, 100}, {Add, 200}}, 400, countup(200, 10, 400)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     openWallet(c.balance);
     ASSERT_EQ(text("/Canvas/Wallet"), "$" + std::to_string(c.balance));
     for (const auto& call : c.calls) {
-      if (call.kind == Add) CashCalculate::AddCash(*engine_, call.amount);
-      else CashCalculate::minusCash(*engine_, call.amount);
+      if (call.kind == Add)
+        CashCalculate::AddCash(*engine_, call.amount);
+      else
+        CashCalculate::minusCash(*engine_, call.amount);
     }
     EXPECT_EQ(prefs_->getInt("cash"), c.stored) << "written before any frame";
     EXPECT_EQ(countFrames(), figures(c.shown));
@@ -112,9 +116,8 @@ TEST_F(CashCalculateTest, StepSizesFollowTheAmountWithExactThresholds) {
     int credit;
     int debit;
   };
-  const Row rows[] = {{1, 3, 3},       {49, 3, 3},       {50, 30, 500},     {51, 10, 10},
-                      {499, 10, 10},   {500, 30, 500},   {501, 30, 30},     {1999, 30, 30},
-                      {2000, 30, 500}, {50000, 30, 500}};
+  const Row rows[] = {{1, 3, 3},      {49, 3, 3},    {50, 30, 500},  {51, 10, 10},    {499, 10, 10},
+                      {500, 30, 500}, {501, 30, 30}, {1999, 30, 30}, {2000, 30, 500}, {50000, 30, 500}};
   const int balance = 1'000'000;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.amount);

@@ -1,10 +1,9 @@
-#include "state/ControlBindings.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "StateFixture.h"
+#include "state/ControlBindings.h"
 
 namespace {
 
@@ -73,7 +72,8 @@ TEST_F(ControlBindingsStoreTest, ABadSavedEntryIsReportedAndTheDefaultsStay) {
   const std::vector<Case> cases = {
       {"too few slots", "q,e", "Controls: saved Controls.Dive ignored, it does not hold 4 slots"},
       {"an unknown key", "q,,pad lb,nope", "Controls: saved Controls.Dive ignored, 'nope' is not a key"},
-      {"a pad button in a key slot", "pad a,,pad lb,", "Controls: saved Controls.Dive ignored, 'pad a' is in a slot of the other device"},
+      {"a pad button in a key slot", "pad a,,pad lb,",
+       "Controls: saved Controls.Dive ignored, 'pad a' is in a slot of the other device"},
       {"a clash with another action", "w,,pad lb,",
        "Controls: saved bindings give 'w' to both Forward and Dive; back to the defaults"},
   };

@@ -2,16 +2,15 @@
 // What the game's headless scene fixtures share: a temporary folder named after the test, an engine
 // with a real settings store in it and the null audio backend, frames at a fixed step, and scene
 // lookups by path. Each fixture adds its own systems and types between openEngine() and its loads.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullMixer.h"
@@ -40,8 +39,8 @@ class GameTestBase : public ::testing::Test {
     engine_->log().setStderr(false);
     engine_->log().startCapture();
     if (seed) engine_->random().seed(*seed);
-    prefs_ = &engine_->addSystem(
-        std::make_unique<eng::Prefs>(eng::Store::open(dir_ / "prefs.db", nullptr), engine_->log()));
+    prefs_ =
+        &engine_->addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir_ / "prefs.db", nullptr), engine_->log()));
   }
   // Sound through the recording null backend, clips read from `clips`.
   void addAudio(const std::filesystem::path& clips) {

@@ -2,11 +2,10 @@
 // Fault injection for changes of several saved keys: the change runs in a forked copy of the test
 // that is killed before its first store statement, then before its second, and so on until one copy
 // gets through; each killed copy's store is read back as the next start of the game would read it.
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -72,13 +71,15 @@ inline std::string describe(const Entries& entries, const std::vector<std::strin
       out += "(none) ";
       continue;
     }
-    std::visit([&](const auto& v) {
-      if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
-        out += v;
-      } else {
-        out += std::to_string(v);
-      }
-    }, it->second.value);
+    std::visit(
+        [&](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+            out += v;
+          } else {
+            out += std::to_string(v);
+          }
+        },
+        it->second.value);
     out += " ";
   }
   return out;
@@ -102,8 +103,8 @@ inline void expectAllOrNothing(const KillRuns& runs, const std::vector<std::stri
   for (size_t i = 0; i < runs.killed.size(); ++i) {
     const Entries& left = runs.killed[i];
     EXPECT_TRUE(sameOn(left, runs.before(), keys) || sameOn(left, runs.after, keys))
-        << "killed before statement " << i + 1 << " left half a change: " << describe(left, keys) << "\n before: "
-        << describe(runs.before(), keys) << "\n after: " << describe(runs.after, keys);
+        << "killed before statement " << i + 1 << " left half a change: " << describe(left, keys)
+        << "\n before: " << describe(runs.before(), keys) << "\n after: " << describe(runs.after, keys);
   }
 }
 

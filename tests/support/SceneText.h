@@ -1,10 +1,9 @@
 #pragma once
 // Scene JSON written inline in a test, loaded through the real scene loader.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "engine/core/Engine.h"

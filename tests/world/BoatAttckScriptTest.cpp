@@ -18,7 +18,8 @@ struct BoatAttckScriptTest : worldtest::HeadlessWorld {
       { "prefab": "prefabs/attack_boat.json", "name": "Boat", "overrides": { "": { "components": {
           "WaypointController": { "fields": { "waypoints": ["/Route/A"] } } } } } },
       { "prefab": "prefabs/shark.json", "name": "Shark", "position": [0, 90, -80] },
-      { "name": ")" + mouthName + R"(", "tag": ")" + mouthTag + R"(", "position": [0, 90, 30], "components": [
+      { "name": ")" +
+          mouthName + R"(", "tag": ")" + mouthTag + R"(", "position": [0, 90, 30], "components": [
           { "type": "Rigidbody", "fields": { "isKinematic": true } },
           { "type": "SphereCollider", "fields": { "isTrigger": true, "radius": 0.4 } } ] }
     ])");
@@ -33,9 +34,7 @@ struct BoatAttckScriptTest : worldtest::HeadlessWorld {
     place(mouth_, {0, 90, 30});
     frames();
   }
-  bool sharkAttacks() {
-    return get<SharkController>("Shark").sharkAnim->currentStateName().rfind("Attack", 0) == 0;
-  }
+  bool sharkAttacks() { return get<SharkController>("Shark").sharkAnim->currentStateName().rfind("Attack", 0) == 0; }
 
   std::string mouth_;
 };

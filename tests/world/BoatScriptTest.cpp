@@ -11,7 +11,8 @@ struct BoatScriptTest : worldtest::HeadlessWorld {
       { "name": "Buoy", "components": [ { "type": "NavMarker" } ] },
       { "name": "SeaFloor", "tag": "floor", "position": [0, 70, 0], "scale": [100, 2, 100], "components": [ { "type": "BoxCollider" } ] },
       { "prefab": "prefabs/audience_boat.json", "name": "AudienceBoat", "position": [0, 90, 0] },
-      { "name": ")" + mouthName + R"(", "tag": ")" + mouthTag + R"(", "position": [0, 90, 30], "components": [
+      { "name": ")" +
+          mouthName + R"(", "tag": ")" + mouthTag + R"(", "position": [0, 90, 30], "components": [
           { "type": "Rigidbody", "fields": { "isKinematic": true } },
           { "type": "SphereCollider", "fields": { "isTrigger": true, "radius": 0.4 } } ] }
     ])");

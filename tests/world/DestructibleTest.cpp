@@ -31,7 +31,8 @@ TEST_F(DestructibleTest, ThePiecesFlyApartSettleSinkAndGoWithTheObject) {
   frames();
   for (const auto& piece : copy->children()) {
     const eng::Vec3 away = piece->transform().position() - position("DiverCrate/Crate");
-    EXPECT_GT(glm::dot(piece->getComponent<eng::Rigidbody>()->velocity(), away), 0) << piece->name() << " thrown outwards";
+    EXPECT_GT(glm::dot(piece->getComponent<eng::Rigidbody>()->velocity(), away), 0)
+        << piece->name() << " thrown outwards";
   }
 
   eng::Ref<eng::GameObject> top = copy->findChild("Top");

@@ -3,14 +3,13 @@
 // null renderer, navigation markers, the headless device and a real settings store in a temporary
 // folder). Scenes are JSON, written inline or kept under tests/world/fixtures, and read by the real
 // loader rooted at the game's assets, so prefab paths name the game's own prefabs.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "ads/_AdsManager.h"
 #include "engine/anim/AnimTypes.h"
@@ -80,9 +79,7 @@ class HeadlessWorld : public ::testing::Test {
   }
 
   // `objects` is the JSON array of the scene's root objects; nothing has started yet.
-  void mount(const std::string& objects) {
-    mountSceneText(R"({"name": "Test", "objects": )" + objects + "}");
-  }
+  void mount(const std::string& objects) { mountSceneText(R"({"name": "Test", "objects": )" + objects + "}"); }
   // A scene file under tests/world/fixtures.
   void mountFixture(const std::string& name) { mountFile(kFixtures + "/" + name); }
   // A whole scene file's text.
@@ -139,9 +136,9 @@ class HeadlessWorld : public ::testing::Test {
  private:
   void mountFile(const std::string& file) { engine.replaceScene(loader_.load({"", file}, -1)); }
 
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("world-level-test-" + std::to_string(getpid()) + "-" +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("world-level-test-" + std::to_string(getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   int scenes_ = 0;
 
  protected:

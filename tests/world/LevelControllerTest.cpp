@@ -26,7 +26,9 @@ struct LevelControllerTest : worldtest::HeadlessWorld {
     for (eng::GameObject* deep : rootsNamed("DeepSeaEnvironment(Clone)")) out.push_back(deep);
     return out;
   }
-  std::vector<bool> hud() { return {active("Canvas/Joystick"), active("Canvas/UpDownButtons"), active("Canvas/SurfaceButtons")}; }
+  std::vector<bool> hud() {
+    return {active("Canvas/Joystick"), active("Canvas/UpDownButtons"), active("Canvas/SurfaceButtons")};
+  }
   eng::GameObject& cutCamera(const std::string& group) { return object("Levels/" + group + "/CutCamera"); }
   bool ringChainOn() { return object("RingChain").componentOfType("RingCalaculate")->isEnabled(); }
 };
@@ -68,7 +70,8 @@ TEST_F(LevelControllerTest, EachLevelGetsItsEnvironmentHudWaterMusicGroupAndSpaw
 
     frames(1);
     // At start: only the level's group, the shark on its spawn point, markers on the player, briefing up.
-    for (const char* g : {"H12", "H13", "H14", "F8", "F9"}) EXPECT_EQ(active(std::string("Levels/") + g), g == std::string(c.group)) << g;
+    for (const char* g : {"H12", "H13", "H14", "F8", "F9"})
+      EXPECT_EQ(active(std::string("Levels/") + g), g == std::string(c.group)) << g;
     EXPECT_EQ(controller().tempLevelNo, c.level);
     const eng::GameObject& spawn = object(std::string("SpawnPoints/") + c.group);
     eng::Vec3 expected = spawn.transform().position();

@@ -7,14 +7,15 @@ namespace {
 // One-shot emitters: a burst whose particles live `life` seconds, over a cycle of `duration`.
 std::string oneShot(const std::string& name, float duration, float life) {
   return R"({ "name": ")" + name + R"(", "components": [ { "type": "ParticleSystem", "fields": {
-      "looping": false, "duration": )" + std::to_string(duration) + R"(, "startLifetime": )" + std::to_string(life) +
+      "looping": false, "duration": )" +
+         std::to_string(duration) + R"(, "startLifetime": )" + std::to_string(life) +
          R"(, "emissionRate": 0, "burstCount": 3 } } ] })";
 }
 
 struct ParticleAutoDestructionTest : worldtest::HeadlessWorld {
   void mountEffect(const std::string& children) {
-    mount(R"([ { "name": "Effect", "components": [ { "type": "ParticleAutoDestruction" } ], "children": [ )" + children +
-          " ] } ]");
+    mount(R"([ { "name": "Effect", "components": [ { "type": "ParticleAutoDestruction" } ], "children": [ )" +
+          children + " ] } ]");
   }
 };
 
@@ -47,7 +48,8 @@ TEST_F(ParticleAutoDestructionTest, NoEffectsGoesInTheFirstFrameALoopingOneNever
   frames();
   EXPECT_FALSE(bare);
 
-  mountEffect(R"({ "name": "Foam", "components": [ { "type": "ParticleSystem", "fields": { "looping": true, "duration": 0.2 } } ] })");
+  mountEffect(
+      R"({ "name": "Foam", "components": [ { "type": "ParticleSystem", "fields": { "looping": true, "duration": 0.2 } } ] })");
   eng::Ref<eng::GameObject> looping = &object("Effect");
   frames(250);
   EXPECT_TRUE(looping);

@@ -59,9 +59,9 @@ TEST_F(PreyPrefabs, EveryOtherPreyPickupAndEffectLoadsAndRunsQuietly) {
   load("prey_empty_scene.json");
   float x = 0;
   for (const char* file :
-       {"swimmer_male.json", "swimmer_female.json", "scuba_diver.json", "deep_diver.json", "swimming_girl.json", "bird.json", "fish.json",
-        "meat_piece.json", "ring.json", "wooden_chest.json", "coin_bag.json", "balloon.json", "blood_effect.json",
-        "coin_effect.json", "water_ring_effect.json"}) {
+       {"swimmer_male.json", "swimmer_female.json", "scuba_diver.json", "deep_diver.json", "swimming_girl.json",
+        "bird.json", "fish.json", "meat_piece.json", "ring.json", "wooden_chest.json", "coin_bag.json", "balloon.json",
+        "blood_effect.json", "coin_effect.json", "water_ring_effect.json"}) {
     SCOPED_TRACE(file);
     EXPECT_NO_THROW(spawn(file, {x += 5, 0, 0}));
   }

@@ -3,13 +3,12 @@
 // a headless device and a real settings store in a temporary folder. Scenes are the JSON fixtures of
 // tests/world/fixtures, read by the real loader rooted at the game's assets, so that they place the
 // game's own prefabs (the shark and the world objects) by name.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationSystem.h"

@@ -51,7 +51,8 @@ TEST_F(WorldPrefabsTest, TheSurfaceHasItsWaterAtNinetyAFloorABeachAndRocks) {
   EXPECT_GT(sand->second.y, 90.f) << "the beach lies above the water";
   EXPECT_GE(sea.findChild("Rocks")->childCount(), 4u);
   for (const auto& rock : sea.findChild("Rocks")->children())
-    EXPECT_NEAR(rock->getComponent<eng::MeshRenderer>()->color().r, rock->getComponent<eng::MeshRenderer>()->color().b, 0.05f)
+    EXPECT_NEAR(rock->getComponent<eng::MeshRenderer>()->color().r, rock->getComponent<eng::MeshRenderer>()->color().b,
+                0.05f)
         << "grey";
 }
 
@@ -88,9 +89,10 @@ TEST_F(WorldPrefabsTest, BoatsAreVisibleAndCarryTheirReactions) {
     const char* prefab;
     std::vector<std::string> components;
   };
-  for (const Case& c : {Case{"attack_boat.json", {"BoxCollider", "WaypointController", "Animator", "AudioSource", "NavMarker",
-                                                  "BoatAttckScript"}},
-                        Case{"audience_boat.json", {"BoxCollider", "Rigidbody", "NavMarker", "BoatScript"}}}) {
+  for (const Case& c :
+       {Case{"attack_boat.json",
+             {"BoxCollider", "WaypointController", "Animator", "AudioSource", "NavMarker", "BoatAttckScript"}},
+        Case{"audience_boat.json", {"BoxCollider", "Rigidbody", "NavMarker", "BoatScript"}}}) {
     SCOPED_TRACE(c.prefab);
     eng::GameObject& boat = spawn(c.prefab, {0, 90, 0});
     for (const auto& type : c.components) EXPECT_TRUE(boat.componentOfType(type)) << type;

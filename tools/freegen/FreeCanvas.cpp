@@ -13,9 +13,9 @@ using levelgen::addComponent;
 using levelgen::button;
 using levelgen::call;
 using levelgen::component;
-using levelgen::sharkControls;
 using levelgen::label;
 using levelgen::panel;
+using levelgen::sharkControls;
 
 Json scriptCall(const std::string& op) { return call(kScriptPath, "FreeModeScript", op); }
 

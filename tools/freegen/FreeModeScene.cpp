@@ -40,7 +40,6 @@ Json player() {
 // The environment's water plane lies at y 90 once FreeModeScript has copied it in.
 Json waterCeiling() { return levelgen::waterCeiling("WaterCeiling", {303, 0, 0}, 90, 800, true); }
 
-
 // Free mode has no level end, so only the clips of clicks and kills are set.
 Json audioManager() {
   Json o = object("AudioManager");

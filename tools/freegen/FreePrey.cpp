@@ -39,7 +39,7 @@ Json route(Json& holder, const std::vector<V3>& points) {
 // Men and women spread along the beach, swimming, on tubes and on a jet ski; each heads for the shore
 // and back out.
 void addSwimmers(Json& group) {
-  const char* prefabs[] = {"swimmer_male",       "swimmer_female_swimming", "tube_rider_male",
+  const char* prefabs[] = {"swimmer_male",        "swimmer_female_swimming", "tube_rider_male",
                            "jetski_rider_female", "tube_swimmer_male",       "swimmer_female_swimming_top"};
   for (int i = 0; i < 6; ++i) {
     const std::string name = "Swimmer" + std::to_string(i);
@@ -79,8 +79,8 @@ void addFish(Json& group) {
 void addBoat(Json& group) {
   const V3 c{kOrigin.x + 85, kWaterLine, -10};
   Json holder = object("BoatRoute");
-  const Json refs = route(holder, {offset(c, 20, 0, 0), offset(c, 20, 0, 40), offset(c, -20, 0, 40),
-                                   offset(c, -20, 0, 0)});
+  const Json refs =
+      route(holder, {offset(c, 20, 0, 0), offset(c, 20, 0, 40), offset(c, -20, 0, 40), offset(c, -20, 0, 0)});
   Json b = prefab("attack_boat", "Boat", offset(c, -20, 0, 0));
   b["overrides"] = {{"", {{"components", {{"WaypointController", {{"fields", {{"waypoints", refs}}}}}}}}}};
   addChild(group, std::move(holder));

@@ -1,10 +1,9 @@
 // Writes the game's icon for the desktop's hicolor theme: <out>/<N>x<N>/apps/<name>.png for each size.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
-
 #include <filesystem>
 #include <iostream>
+#include <stb/stb_image_write.h>
 #include <string>
 
 #include "icongen/IconPainter.h"

@@ -23,13 +23,14 @@ Json rotor() {
       "LegacyAnimation",
       {{"clip", "Spin"},
        {"playAutomatically", true},
-       {"clips", Json::array({{{"name", "Spin"},
-                               {"length", 0.25},
-                               {"wrap", "loop"},
-                               {"tracks", Json::array({{{"property", "rotation"},
-                                                        {"keys", Json::array({{{"t", 0}, {"v", {0, 0, 0}}},
-                                                                              {{"t", 0.125}, {"v", {0, 180, 0}}},
-                                                                              {{"t", 0.25}, {"v", {0, 360, 0}}}})}}})}}})}});
+       {"clips",
+        Json::array({{{"name", "Spin"},
+                      {"length", 0.25},
+                      {"wrap", "loop"},
+                      {"tracks", Json::array({{{"property", "rotation"},
+                                               {"keys", Json::array({{{"t", 0}, {"v", {0, 0, 0}}},
+                                                                     {{"t", 0.125}, {"v", {0, 180, 0}}},
+                                                                     {{"t", 0.25}, {"v", {0, 360, 0}}}})}}})}}})}});
   Json hub = object("Rotor", {0, 1.3f, 0});
   addComponent(hub, std::move(spin));
   addChild(hub, part("Blade", "box", "#2a2a2a", {}, {9, 0.06f, 0.35f}));

@@ -53,7 +53,8 @@ Json pausePanel() {
   addChild(p, label("Title", {"top", 0, -200, 800, 120}, "Paused", 72, "center"));
   addChild(p, resumeButton(kMission, missionCall("OnResume")));
   // Reloaded at once: the loading panel's steps would stand still at the paused time scale.
-  addChild(p, button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", call(kMission, "pauseScript", "_OnRestart")));
+  addChild(p,
+           button("RestartButton", {"center", 0, 0, 420, 120}, "Restart", call(kMission, "pauseScript", "_OnRestart")));
   addChild(p, button("MenuButton", {"center", 0, -140, 420, 120}, "Menu", missionCall("MainMenu")));
   addChild(p, settingsButton({"center", 0, -280, 420, 120}, "/Canvas/PausePanel", "/Canvas/SettingsPanel"));
   return p;
@@ -107,9 +108,9 @@ Json victoryPanel() {
     Json& d = addChild(decorations, uiElement(side, {"center", side[8] == 'L' ? -560.0f : 560.0f, 0, 240, 320}));
     for (int i = 0; i < 18; ++i) {
       const float size = 8.0f + float(next(9));
-      Json& piece = addChild(d, uiElement("Piece" + std::to_string(i),
-                                          {"center", float(next(220) - 110), float(next(300) - 150), size,
-                                           size * (next(2) ? 1.0f : 1.8f)}));
+      Json& piece =
+          addChild(d, uiElement("Piece" + std::to_string(i), {"center", float(next(220) - 110), float(next(300) - 150),
+                                                              size, size * (next(2) ? 1.0f : 1.8f)}));
       addComponent(piece, component("Image", {{"color", kConfetti[next(6)]}}));
     }
   }
@@ -185,8 +186,9 @@ Json loadingPanel() {
   p["components"][1]["fields"]["color"] = "#05182a";
   addChild(p, label("Caption", {"center", 0, 120, 800, 100}, "Loading...", 56));
   Json& bar = addChild(p, uiElement("Bar", {"center", 0, -40, 900, 50}));
-  addComponent(bar, component("Image", {{"color", "#3aa0e0"}, {"imageType", "filled"}, {"fillMethod", "horizontal"},
-                                        {"fillAmount", 0}}));
+  addComponent(
+      bar, component("Image",
+                     {{"color", "#3aa0e0"}, {"imageType", "filled"}, {"fillMethod", "horizontal"}, {"fillAmount", 0}}));
   addComponent(p, component("Loading", {{"bar", "/Canvas/LoadingPanel/Bar"}}));
   return p;
 }

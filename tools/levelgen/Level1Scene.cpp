@@ -8,7 +8,6 @@
 namespace levelgen {
 namespace {
 
-
 Json audioManager() {
   Json o = object("AudioManager");
   addComponent(o, component("AudioSource", {{"playOnEnable", false}}));
@@ -107,8 +106,8 @@ Json gameManager(const LevelSet& hunting, const LevelSet& fun) {
                                                  controls + "/SurfaceHint"})},
                              {"waterCollider", "/WaterCollider"}}));
   addComponent(o, component("InputControl", {{"sharkControl", "/Player"},
-                                            {"upDownControls", controls + "/UpDownControls"},
-                                            {"sprintControl", controls + "/SprintButton"}}));
+                                             {"upDownControls", controls + "/UpDownControls"},
+                                             {"sprintControl", controls + "/SprintButton"}}));
   addComponent(o, component("pauseScript", {{"pPanel", "/Canvas/PausePanel"}}));
   addComponent(o, component("LevelFailWatch", {{"player", "/Player"}}));
   return o;

@@ -10,7 +10,7 @@
 namespace levelgen {
 namespace {
 
-constexpr int kSpares = 1;      // a level never runs out of targets when one is lost off screen
+constexpr int kSpares = 1;  // a level never runs out of targets when one is lost off screen
 
 V3 spawnFor(bool deep) { return deep ? V3{kDeepOrigin.x, 76, -70} : V3{kSurfaceOrigin.x, kWaterLine - 0.5f, -60}; }
 
@@ -36,9 +36,9 @@ struct Style {
   const char* suffix;
   float speed;
 };
-constexpr Style kStyles[] = {{"swimmer_", "", 0.8f},           {"swimmer_", "_swimming", 0.8f},
-                             {"tube_swimmer_", "", 0.6f},      {"swimmer_", "_swimming_top", 0.8f},
-                             {"jetski_rider_", "", 2.5f},      {"swimmer_", "_swimming_inside", 0.8f},
+constexpr Style kStyles[] = {{"swimmer_", "", 0.8f},      {"swimmer_", "_swimming", 0.8f},
+                             {"tube_swimmer_", "", 0.6f}, {"swimmer_", "_swimming_top", 0.8f},
+                             {"jetski_rider_", "", 2.5f}, {"swimmer_", "_swimming_inside", 0.8f},
                              {"tube_rider_", "", 0.6f}};
 constexpr int kStyleCount = sizeof kStyles / sizeof kStyles[0];
 
@@ -71,7 +71,8 @@ class GroupFiller {
       Json routeHolder = object(name + "Route");
       const V3 far = toBeach ? V3{start.x, start.y, kBeachZ - 8} : offset(start, 12, 0, 0);
       // A mover starts on its first waypoint: beach-bound swimmers set out from the sea.
-      Json refs = route(path_ + "/" + name + "Route", routeHolder, toBeach ? std::vector<V3>{start, far} : std::vector<V3>{far, start});
+      Json refs = route(path_ + "/" + name + "Route", routeHolder,
+                        toBeach ? std::vector<V3>{start, far} : std::vector<V3>{far, start});
       addComponent(s, component("WaypointController", {{"waypoints", refs}, {"movementSpeed", style.speed}}));
       addComponent(s, marker("#ff4040"));
       addChild(group_, std::move(routeHolder));

@@ -63,7 +63,8 @@ Json loopingSource(const std::string& name, const std::string& clip, bool active
   Json o = object(name);
   if (!active) o["active"] = false;
   // Music and ambience take turns as the shark dives and surfaces: they fade rather than cut.
-  addComponent(o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}, {"fadeSeconds", 1.5}}));
+  addComponent(
+      o, component("AudioSource", {{"clip", clip}, {"loop", true}, {"playOnEnable", true}, {"fadeSeconds", 1.5}}));
   return o;
 }
 
@@ -74,8 +75,9 @@ Json playerShark(V3 position) {
   Json shark = prefab("shark", "Player", position);
   Json wake = {{"waterRingEffect", {{"prefab", "prefabs/wake_ring_effect.json"}}}};
   shark["overrides"] = {
-      {"", {{"components", {{"PlayerStats", {{"fields", {{"meatObjArray", meat}}}}},
-                            {"SetYPostionScript", {{"fields", wake}}}}}}},
+      {"",
+       {{"components",
+         {{"PlayerStats", {{"fields", {{"meatObjArray", meat}}}}}, {"SetYPostionScript", {{"fields", wake}}}}}}},
       {"Model", {{"components", {{"SetSharkTexture", {{"fields", {{"myMat", sharkMaterials<Json>()}}}}}}}}}};
   return shark;
 }
@@ -83,10 +85,12 @@ Json playerShark(V3 position) {
 Json sharkCameraRig(V3 position) {
   Json rig = prefab("camera_rig", "Main Camera", position);
   rig["overrides"] = {
-      {"", {{"components", {{"SimpleFixedCamera", {{"fields", {{"lookTarget", "/Player"},
-                                                               {"cameraTargetPosition", "/Player/CameraMount"}}}}},
-                            {"SimpleFreeCamera", {{"fields", {{"lookTarget", "/Player"}}}}},
-                            {"FogControl", {{"fields", {{"trailArr", pathList({"/Player/TrailLeft", "/Player/TrailRight"})}}}}}}}}}};
+      {"",
+       {{"components",
+         {{"SimpleFixedCamera",
+           {{"fields", {{"lookTarget", "/Player"}, {"cameraTargetPosition", "/Player/CameraMount"}}}}},
+          {"SimpleFreeCamera", {{"fields", {{"lookTarget", "/Player"}}}}},
+          {"FogControl", {{"fields", {{"trailArr", pathList({"/Player/TrailLeft", "/Player/TrailRight"})}}}}}}}}}};
   return rig;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // Small builders for scene-file JSON, so the generator reads as a description of the scene.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace levelgen {
 

@@ -51,8 +51,8 @@ Json promotionCards() {
   Json featured = card("Featured", "Try Reef Racer", "Get it",
                        call(std::string(kCards) + "/Featured", "InGamePromo", "OnLink", kFeaturedGamePage));
   addComponent(featured, component("InGamePromo"));
-  Json more = card("MoreGames", "More games from us", "Show",
-                   call(std::string(kCards) + "/MoreGames", "GameUrl", "OnOpenLin"));
+  Json more =
+      card("MoreGames", "More games from us", "Show", call(std::string(kCards) + "/MoreGames", "GameUrl", "OnOpenLin"));
   addComponent(more, component("GameUrl", {{"url", kMoreGamesPage}}));
   addChild(cards, std::move(featured));
   addChild(cards, std::move(more));

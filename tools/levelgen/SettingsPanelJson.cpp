@@ -28,7 +28,9 @@ class Builder {
 
   Rect at(float x, float y, float w, float h) const { return {"center", x * s_, y * s_, w * s_, h * s_}; }
   int font(int size) const { return static_cast<int>(size * s_); }
-  Json op(const std::string& name, Json arg = nullptr) const { return call(path_, "SettingsPanel", name, std::move(arg)); }
+  Json op(const std::string& name, Json arg = nullptr) const {
+    return call(path_, "SettingsPanel", name, std::move(arg));
+  }
   Json smallButton(const std::string& name, float x, float y, float w, const std::string& caption, Json onClick) const {
     Json b = button(name, at(x, y, w, 44), caption, std::move(onClick));
     b["children"][0]["components"][1]["fields"]["fontSize"] = font(24);

@@ -13,7 +13,8 @@ Json uiElement(const std::string& name, const Rect& rect) {
 Json label(const std::string& name, const Rect& rect, const std::string& text, int fontSize,
            const std::string& alignment) {
   Json o = uiElement(name, rect);
-  addComponent(o, component("Text", {{"text", text}, {"fontSize", fontSize}, {"color", "#ffffff"}, {"alignment", alignment}}));
+  addComponent(
+      o, component("Text", {{"text", text}, {"fontSize", fontSize}, {"color", "#ffffff"}, {"alignment", alignment}}));
   return o;
 }
 
@@ -44,7 +45,9 @@ Json holdButton(const std::string& name, const Rect& rect, const std::string& ca
 }
 
 Json sharkControls(const std::string& inputControlPath) {
-  auto input = [&](const std::string& op, Json arg) { return call(inputControlPath, "InputControl", op, std::move(arg)); };
+  auto input = [&](const std::string& op, Json arg) {
+    return call(inputControlPath, "InputControl", op, std::move(arg));
+  };
   Json controls = uiElement("Controls", {"stretch", 0, 0, 0, 0});
   Json& stick = addChild(controls, uiElement("StickArea", {"bottomLeft", 260, 260, 420, 420}));
   addComponent(stick, component("Image", {{"color", "#ffffff30"}}));
@@ -52,8 +55,8 @@ Json sharkControls(const std::string& inputControlPath) {
   // The shark pitches nose-down for a positive command, so climbing asks for a negative one.
   addChild(upDown, button("UpButton", {"top", 0, -80, 150, 150}, "Up", input("OnMoveUpDown", -1)));
   addChild(upDown, button("DownButton", {"bottom", 0, 80, 150, 150}, "Down", input("OnMoveUpDown", 1)));
-  addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint",
-                                input("OnSprint", true), input("OnSprint", false)));
+  addChild(controls, holdButton("SprintButton", {"bottomRight", -400, 160, 200, 200}, "Sprint", input("OnSprint", true),
+                                input("OnSprint", false)));
   return controls;
 }
 

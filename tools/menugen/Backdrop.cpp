@@ -6,26 +6,29 @@ namespace menugen {
 
 json soundManager() {
   json source = {{"type", "AudioSource"}};
-  json music = object("Music", {{{"type", "AudioSource"},
-                                 {"fields", {{"clip", "bgMusic"}, {"loop", true}, {"volume", 0.6}}}}});
+  json music =
+      object("Music", {{{"type", "AudioSource"}, {"fields", {{"clip", "bgMusic"}, {"loop", true}, {"volume", 0.6}}}}});
   json manager = {{"type", "AudioManager"},
-                  {"fields", {{"adSource", {"/Sound", "/Sound/Music"}},
-                              {"ButtonClick", "ButtonClick"},
-                              {"ButtonClick1", "ButtonClick1"},
-                              {"splashSound", "splashSound"},
-                              {"textSound", "textSound"}}}};
+                  {"fields",
+                   {{"adSource", {"/Sound", "/Sound/Music"}},
+                    {"ButtonClick", "ButtonClick"},
+                    {"ButtonClick1", "ButtonClick1"},
+                    {"splashSound", "splashSound"},
+                    {"textSound", "textSound"}}}};
   return object("Sound", {source, manager}, {music});
 }
 
 json seaBackdrop() {
-  json camera = object("MenuCamera", {{{"type", "Camera"},
-                                       {"fields", {{"fieldOfView", 55}, {"clearMode", "color"},
-                                                   {"clearColor", "#0a4f7a"}, {"farClip", 500}}}}});
+  json camera = object(
+      "MenuCamera",
+      {{{"type", "Camera"},
+        {"fields", {{"fieldOfView", 55}, {"clearMode", "color"}, {"clearColor", "#0a4f7a"}, {"farClip", 500}}}}});
   camera["position"] = {0, 2, -10};
   camera["rotation"] = {8, 0, 0};
   json light = object("Sun", {{{"type", "Light"}, {"fields", {{"color", "#dff4ff"}, {"intensity", 1.1}}}}});
   light["rotation"] = {35, 15, 0};  // over the viewer's shoulder, so models face the light
-  json children = {camera, light,
+  json children = {camera,
+                   light,
                    mesh("Surface", "plane", "#3fa9d6", {0, 6, 20}, {40, 1, 40}, {180, 0, 0}),
                    mesh("SeaBed", "plane", "#c9b27c", {0, -4, 20}, {40, 1, 40}),
                    mesh("RockLeft", "sphere", "#5b5f66", {-9, -3.5, 14}, {4, 2.5, 3}),

@@ -53,20 +53,25 @@ json rateCard() {
 
 json promotionCards() {
   json rotation = {{"type", "AdsShownRandem"},
-                   {"fields", {{"adsObj", {std::string(kCards) + "/Promotion", std::string(kCards) + "/MoreGames",
-                                           std::string(kCards) + "/Featured", std::string(kCards) + "/Rate"}}}}};
+                   {"fields",
+                    {{"adsObj",
+                      {std::string(kCards) + "/Promotion", std::string(kCards) + "/MoreGames",
+                       std::string(kCards) + "/Featured", std::string(kCards) + "/Rate"}}}}};
   return object("PromotionCards", {rect({210, 110, kCardWidth, kCardHeight, "bottomLeft"}), rotation},
                 {promotionCard(), moreGamesCard(), featuredCard(), rateCard()});
 }
 
 json levelLoadingPanel(const std::string& name) {
   const std::string self = "/Canvas/" + name;
-  json slider = object("Slider", {rect({0, -120, 800, 40}),
-                                  {{"type", "Slider"}, {"fields", {{"minValue", 0}, {"maxValue", 100}, {"value", 0}}}}});
+  json slider = object(
+      "Slider",
+      {rect({0, -120, 800, 40}), {{"type", "Slider"}, {"fields", {{"minValue", 0}, {"maxValue", 100}, {"value", 0}}}}});
   json spinner = image("Spinner", {0, 20, 140, 26}, "#ffcc33");
   json screen = {{"type", "LoadingScreen2"},
-                 {"fields", {{"loadingSlider", self + "/Slider"}, {"LoadingCircle", self + "/Spinner"},
-                             {"ProgressText", self + "/Progress"}}}};
+                 {"fields",
+                  {{"loadingSlider", self + "/Slider"},
+                   {"LoadingCircle", self + "/Spinner"},
+                   {"ProgressText", self + "/Progress"}}}};
   return panel(name, false,
                {label("Title", {0, 170, 900, 120}, "LOADING", 72, "#ffcc33"), spinner, slider,
                 label("Progress", {0, -200, 300, 60}, "0", 40)},

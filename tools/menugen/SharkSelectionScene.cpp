@@ -35,12 +35,19 @@ json displayShark(int number) {
 
 json stand() {
   json spin = {{"type", "LegacyAnimation"},
-               {"fields", {{"clip", "Turn"}, {"playAutomatically", true},
-                           {"clips", {{{"name", "Turn"}, {"length", 8}, {"wrap", "loop"},
-                                       {"tracks", {{{"property", "rotation"},
-                                                    {"keys", {{{"t", 0}, {"v", {0, 90, 0}}},
-                                                              {{"t", 4}, {"v", {0, 270, 0}}},
-                                                              {{"t", 8}, {"v", {0, 450, 0}}}}}}}}}}}}}};
+               {"fields",
+                {{"clip", "Turn"},
+                 {"playAutomatically", true},
+                 {"clips",
+                  {{{"name", "Turn"},
+                    {"length", 8},
+                    {"wrap", "loop"},
+                    {"tracks",
+                     {{{"property", "rotation"},
+                       {"keys",
+                        {{{"t", 0}, {"v", {0, 90, 0}}},
+                         {{"t", 4}, {"v", {0, 270, 0}}},
+                         {{"t", 8}, {"v", {0, 450, 0}}}}}}}}}}}}}};
   json sharks = json::array();
   for (int n = 1; n <= kSharks; ++n) sharks.push_back(displayShark(n));
   json turntable = object("Turntable", {spin}, sharks);
@@ -64,21 +71,27 @@ json sharkSelectionScene() {
   const std::string shop = "/Shop";
   json models = json::array();
   for (int n = 1; n <= kSharks; ++n) models.push_back("/Stand/Turntable/Shark" + std::to_string(n));
-  json selection = {{"type", "PlayerSelection"},
-                    {"fields", {{"bikeArr", models},
-                                {"bSpecArr", {"/Canvas/Ratings/SpeedRow/Speed", "/Canvas/Ratings/KillRow/Kill",
-                                              "/Canvas/Ratings/ImmunityRow/Immunity"}},
-                                {"_nextBtn", "/Canvas/Next"}, {"_buyBtn", "/Canvas/Buy"},
-                                {"loadingPanel", "/Canvas/Loading"}, {"bikePrice", "/Canvas/Price"},
-                                {"hint", "/Canvas/Hint"},
-                                {"lockImage", "/Canvas/Lock"}, {"leftBtn", "/Canvas/Left"},
-                                {"rightBtn", "/Canvas/Right"}}}};
-  json wallet = object("Wallet", {rect({-200, -50, 320, 70, "topRight"}),
-                                  {{"type", "Text"},
-                                   {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
-                                  {{"type", "CashCalculate"}}});
+  json selection = {
+      {"type", "PlayerSelection"},
+      {"fields",
+       {{"bikeArr", models},
+        {"bSpecArr",
+         {"/Canvas/Ratings/SpeedRow/Speed", "/Canvas/Ratings/KillRow/Kill", "/Canvas/Ratings/ImmunityRow/Immunity"}},
+        {"_nextBtn", "/Canvas/Next"},
+        {"_buyBtn", "/Canvas/Buy"},
+        {"loadingPanel", "/Canvas/Loading"},
+        {"bikePrice", "/Canvas/Price"},
+        {"hint", "/Canvas/Hint"},
+        {"lockImage", "/Canvas/Lock"},
+        {"leftBtn", "/Canvas/Left"},
+        {"rightBtn", "/Canvas/Right"}}}};
+  json wallet = object(
+      "Wallet", {rect({-200, -50, 320, 70, "topRight"}),
+                 {{"type", "Text"}, {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
+                 {{"type", "CashCalculate"}}});
   json lock = object("Lock", json::array(),
-                     {image("Shackle", {160, 215, 240, 76}, "#3a3a3acc"), label("LockText", {160, 215, 220, 60}, "LOCKED", 36, "#ff6b6b")});
+                     {image("Shackle", {160, 215, 240, 76}, "#3a3a3acc"),
+                      label("LockText", {160, 215, 220, 60}, "LOCKED", 36, "#ff6b6b")});
   json ratings = object("Ratings", json::array(),
                         {rating("Speed", "SPEED", 80), rating("Kill", "KILL", 0), rating("Immunity", "IMMUNITY", -80)});
   json canvas = object(
@@ -90,7 +103,9 @@ json sharkSelectionScene() {
        button("Next", {-160, 80, 260, 90, "bottomRight"}, "NEXT", {call(shop, "PlayerSelection", "OnNext")}, "#2e9e4f"),
        button("Left", {-110, -40, 110, 110}, "<", {call(shop, "PlayerSelection", "OnLeftBtn")}),
        button("Right", {430, -40, 110, 110}, ">", {call(shop, "PlayerSelection", "OnRightBtn")}),
-       withShortcut(button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"), "Cancel"),
+       withShortcut(
+           button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
+           "Cancel"),
        wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2)});
   return {{"name", "SharkSelection"},
           {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};

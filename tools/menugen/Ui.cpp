@@ -3,8 +3,7 @@
 namespace menugen {
 
 json rect(const Box& b) {
-  return {{"type", "UiRect"},
-          {"fields", {{"anchor", b.anchor}, {"position", {b.x, b.y}}, {"size", {b.w, b.h}}}}};
+  return {{"type", "UiRect"}, {"fields", {{"anchor", b.anchor}, {"position", {b.x, b.y}}, {"size", {b.w, b.h}}}}};
 }
 
 json object(const std::string& name, json components, json children) {
@@ -19,9 +18,12 @@ json image(const std::string& name, const Box& b, const std::string& color) {
 }
 
 json label(const std::string& name, const Box& b, const std::string& text, int size, const std::string& color) {
-  return object(name, {rect(b), {{"type", "Text"},
-                                 {"fields", {{"text", text}, {"fontSize", size}, {"color", color},
-                                             {"alignment", "center"}, {"raycastTarget", false}}}}});
+  return object(
+      name,
+      {rect(b),
+       {{"type", "Text"},
+        {"fields",
+         {{"text", text}, {"fontSize", size}, {"color", color}, {"alignment", "center"}, {"raycastTarget", false}}}}});
 }
 
 json call(const std::string& target, const std::string& type, const std::string& op, json arg) {
@@ -34,7 +36,8 @@ json button(const std::string& name, const Box& b, const std::string& caption, j
   json children = json::array();
   if (!caption.empty()) children.push_back(label("Caption", {0, 0, b.w, b.h}, caption, 32));
   return object(name,
-                {rect(b), {{"type", "Image"}, {"fields", {{"color", color}}}},
+                {rect(b),
+                 {{"type", "Image"}, {"fields", {{"color", color}}}},
                  {{"type", "Button"}, {"fields", {{"onClick", std::move(calls)}}}}},
                 std::move(children));
 }
@@ -63,22 +66,23 @@ json modelMesh(const std::string& name, const std::string& file, const std::stri
 }
 
 json progressPanel(const std::string& name, json components) {
-  json bar = object("Fill", {rect({0, -120, 800, 40}),
-                             {{"type", "Image"},
-                              {"fields", {{"color", "#ffcc33"}, {"imageType", "filled"},
-                                          {"fillMethod", "horizontal"}, {"fillAmount", 0}}}}});
+  json bar = object(
+      "Fill",
+      {rect({0, -120, 800, 40}),
+       {{"type", "Image"},
+        {"fields", {{"color", "#ffcc33"}, {"imageType", "filled"}, {"fillMethod", "horizontal"}, {"fillAmount", 0}}}}});
   return panel(name, false,
                {label("Title", {0, 120, 900, 120}, "LOADING", 72, "#ffcc33"),
-                image("Track", {0, -120, 810, 50}, "#00000099"), bar,
-                label("Counter", {0, -200, 300, 60}, "0%", 40)},
+                image("Track", {0, -120, 810, 50}, "#00000099"), bar, label("Counter", {0, -200, 300, 60}, "0%", 40)},
                std::move(components), "#021526f0");
 }
 
 json loadingPanel(const std::string& name, const std::string& target, float seconds) {
   const std::string self = "/Canvas/" + name;
-  json screen = {{"type", "LoadingScreen1"},
-                 {"fields", {{"fillImage", self + "/Fill"}, {"counter", self + "/Counter"},
-                             {"levelName", target}, {"dNumber", seconds}}}};
+  json screen = {
+      {"type", "LoadingScreen1"},
+      {"fields",
+       {{"fillImage", self + "/Fill"}, {"counter", self + "/Counter"}, {"levelName", target}, {"dNumber", seconds}}}};
   return progressPanel(name, {screen});
 }
 

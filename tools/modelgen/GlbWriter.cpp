@@ -1,16 +1,15 @@
 #include "GlbWriter.h"
 
-#include <tiny_gltf.h>
-
 #include <cstring>
+#include <tiny_gltf.h>
 
 namespace modelgen {
 
 namespace {
 
 // Appends raw bytes as a buffer view and an accessor over them; returns the accessor's index.
-int addAccessor(tinygltf::Model& m, const void* data, std::size_t bytes, std::size_t count, int componentType,
-                int type, int target) {
+int addAccessor(tinygltf::Model& m, const void* data, std::size_t bytes, std::size_t count, int componentType, int type,
+                int target) {
   auto& buffer = m.buffers[0].data;
   while (buffer.size() % 4) buffer.push_back(0);
   tinygltf::BufferView view;
@@ -65,9 +64,9 @@ bool writeGlb(const Model& model, const std::string& file, std::string& why) {
     prim.attributes["POSITION"] = addVec3s(m, mesh.positions, true);
     prim.attributes["NORMAL"] = addVec3s(m, mesh.normals, false);
     prim.attributes["COLOR_0"] = addVec3s(m, mesh.colors, false);
-    prim.indices = addAccessor(m, mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.size(),
-                               TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
-                               TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    prim.indices =
+        addAccessor(m, mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.size(),
+                    TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     tinygltf::Mesh out;
     out.name = mesh.name;
     out.primitives.push_back(prim);

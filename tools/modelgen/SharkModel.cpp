@@ -34,7 +34,7 @@ struct Body {
   V3 point(float t, float angle, float scale = 1) const {
     float f = size(t) * scale;
     float y = std::sin(angle) * s.girth * f;
-    if (y < 0) y *= 0.8f;  // a flatter belly
+    if (y < 0) y *= 0.8f;                                                     // a flatter belly
     float flatten = 1 - 0.35f * (s.headWidth - 1) * smooth(0.75f, 0.95f, t);  // a broad head is a flat one
     return {std::cos(angle) * halfWidth(t) * f, centreY(t) + y * flatten, z(t)};
   }
@@ -84,9 +84,8 @@ Mesh bodyPart(const Body& b, const std::string& name, const std::vector<float>& 
     for (int j = 0; j <= points; ++j) ring.push_back(b.point(t, a0 + (a1 - a0) * float(j) / float(points)));
     rings.push_back(ring);
   }
-  Mesh m = loft(name, rings, false, [&](std::size_t i, std::size_t j) {
-    return marked ? skinMark(b.s, rings[i][j]) : V3(1);
-  });
+  Mesh m = loft(name, rings, false,
+                [&](std::size_t i, std::size_t j) { return marked ? skinMark(b.s, rings[i][j]) : V3(1); });
   m.orientOutward([&](V3 c) { return b.axis(c.z); });
   return m;
 }
@@ -197,8 +196,9 @@ std::vector<Mesh> fins(const Body& b) {
     float h = s.dorsal, base = 0.75f * std::max(h, 0.5f);
     float zFront = 0.35f;
     V3 origin{0, b.point(b.t(zFront), kPi / 2).y - 0.06f, zFront};
-    std::vector<V2> outline = {{0, 0},           {base * 0.45f, h * 0.7f}, {base * 0.78f, h},
-                               {base * 0.74f, h * 0.82f}, {base * 0.7f, h * 0.35f}, {base, 0}};
+    std::vector<V2> outline = {
+        {0, 0},   {base * 0.45f, h * 0.7f}, {base * 0.78f, h}, {base * 0.74f, h * 0.82f}, {base * 0.7f, h * 0.35f},
+        {base, 0}};
     out.push_back(fin("DorsalFin", outline, origin, {0, 0, -1}, {0, 1, 0}, 0.07f, finShade(s, h * 0.75f)));
   }
   // Pectorals: long, swept back and angled down.
@@ -207,8 +207,12 @@ std::vector<Mesh> fins(const Body& b) {
     float t = b.t(0.45f);
     V3 root = b.point(t, side > 0 ? -0.25f : kPi + 0.25f, 0.92f);
     V3 u = glm::normalize(V3(side * std::cos(0.45f), -std::sin(0.45f), 0));
-    std::vector<V2> outline = {{0, 0}, {span * 0.7f, chord * 0.55f}, {span, chord * 0.95f},
-                               {span * 0.9f, chord * 1.05f}, {span * 0.4f, chord * 0.95f}, {0, chord}};
+    std::vector<V2> outline = {{0, 0},
+                               {span * 0.7f, chord * 0.55f},
+                               {span, chord * 0.95f},
+                               {span * 0.9f, chord * 1.05f},
+                               {span * 0.4f, chord * 0.95f},
+                               {0, chord}};
     out.push_back(fin(side > 0 ? "PectoralFinR" : "PectoralFinL", outline, root, u, {0, 0, -1}, 0.06f,
                       finShade(s, span * 0.75f)));
   }
@@ -248,10 +252,11 @@ std::vector<Mesh> tail(const Body& b) {
   // The crescent: a tall upper lobe and a shorter lower one.
   const V3 at{0, 0, -length + 0.08f};
   float up = s.tailUpper, low = s.tailLower;
-  std::vector<V2> upper = {{-0.05f, -0.04f}, {up * 0.3f, up * 0.45f}, {up * 0.62f, up * 0.92f},
-                           {up * 0.7f, up * 0.9f},  {up * 0.45f, up * 0.42f}, {0.3f, 0.05f}};
-  std::vector<V2> lower = {{-0.05f, 0.04f}, {0.28f, 0}, {low * 0.55f, -low * 0.55f},
-                           {low * 0.5f, -low * 0.85f}, {low * 0.3f, -low * 0.55f}, {0.02f, -0.1f}};
+  std::vector<V2> upper = {{-0.05f, -0.04f},       {up * 0.3f, up * 0.45f},  {up * 0.62f, up * 0.92f},
+                           {up * 0.7f, up * 0.9f}, {up * 0.45f, up * 0.42f}, {0.3f, 0.05f}};
+  std::vector<V2> lower = {
+      {-0.05f, 0.04f}, {0.28f, 0}, {low * 0.55f, -low * 0.55f}, {low * 0.5f, -low * 0.85f}, {low * 0.3f, -low * 0.55f},
+      {0.02f, -0.1f}};
   out.push_back(fin("TailFinUpper", upper, at, {0, 0, -1}, {0, 1, 0}, 0.07f, finShade(s, up * 0.7f)));
   out.push_back(fin("TailFinLower", lower, at, {0, 0, -1}, {0, 1, 0}, 0.07f, finShade(s, low * 0.7f)));
   return out;

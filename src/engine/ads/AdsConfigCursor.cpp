@@ -19,10 +19,14 @@ std::string describe(double v) {
 std::string AdsConfigCursor::child(std::string_view key) const {
   std::string out = pointer_ + "/";
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else if (static_cast<unsigned char>(c) < 0x20) out += '?';  // keeps the message on one line
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else if (static_cast<unsigned char>(c) < 0x20)
+      out += '?';  // keeps the message on one line
+    else
+      out += c;
   }
   return out;
 }
@@ -56,8 +60,7 @@ AdsConfigCursor AdsConfigCursor::at(std::string_view key) const {
 double AdsConfigCursor::number(double min, double max) const {
   if (!value_->is_number()) fail("expected a number");
   double v = value_->get<double>();
-  if (!std::isfinite(v) || v < min || v > max)
-    fail("expected a number from " + describe(min) + " to " + describe(max));
+  if (!std::isfinite(v) || v < min || v > max) fail("expected a number from " + describe(min) + " to " + describe(max));
   return v;
 }
 

@@ -20,7 +20,6 @@ class AdsConfigCursor {
  public:
   AdsConfigCursor(const nlohmann::json& value, std::string pointer) : value_(&value), pointer_(std::move(pointer)) {}
 
-
   // An object whose keys are all in `allowed` (a misspelt key is an error, not a silent default).
   void expectObject(std::initializer_list<std::string_view> allowed) const;
   // An object with any keys.

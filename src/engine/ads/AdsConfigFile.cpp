@@ -1,10 +1,10 @@
 #include "engine/ads/AdsConfigFile.h"
 
-#include "engine/core/JsonDepth.h"
-
 #include <fstream>
 #include <string_view>
 #include <system_error>
+
+#include "engine/core/JsonDepth.h"
 
 namespace eng {
 

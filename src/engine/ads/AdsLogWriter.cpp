@@ -28,11 +28,11 @@ bool AdsLogWriter::open(const std::filesystem::path& file, std::string& error) {
 std::string AdsLogWriter::format(const AdsLogRecord& r) {
   char time[32];
   std::snprintf(time, sizeof time, "%.3f", r.gameTime);
-  std::string line = std::string(time) + " " + adsVerbName(r.verb) + " " + adFormatName(r.format) + " " +
-                     logField(r.unitId);
+  std::string line =
+      std::string(time) + " " + adsVerbName(r.verb) + " " + adFormatName(r.format) + " " + logField(r.unitId);
   if (r.format == AdFormat::Banner)
-    line += " " + std::to_string(r.size.width) + "x" + std::to_string(r.size.height) + " " +
-            bannerPositionName(r.position);
+    line +=
+        " " + std::to_string(r.size.width) + "x" + std::to_string(r.size.height) + " " + bannerPositionName(r.position);
   return line;
 }
 

@@ -146,16 +146,14 @@ AdsSandbox::Ad* AdsSandbox::fullScreenAd(AdId id, const char* call) {
   auto it = ads_.find(id);
   if (it != ads_.end() && it->second.format != AdFormat::Banner && it->second.stage != Stage::Loading)
     return &it->second;
-  misuse(std::string(call) + " on " + (destroyed_.count(id) ? "destroyed" : "unknown") + " ad " +
-         std::to_string(id));
+  misuse(std::string(call) + " on " + (destroyed_.count(id) ? "destroyed" : "unknown") + " ad " + std::to_string(id));
   return nullptr;
 }
 
 void AdsSandbox::destroy(AdId id) {
   auto it = ads_.find(id);
   if (it == ads_.end()) {
-    misuse(std::string("destroy of ") + (destroyed_.count(id) ? "destroyed" : "unknown") + " ad " +
-           std::to_string(id));
+    misuse(std::string("destroy of ") + (destroyed_.count(id) ? "destroyed" : "unknown") + " ad " + std::to_string(id));
     return;
   }
   record(AdsVerb::Destroy, id, it->second);

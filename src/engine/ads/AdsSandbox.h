@@ -44,8 +44,7 @@ class AdsSandbox final : public AdsSdk {
   // The command line's --ads-sandbox FILE (empty: the defaults, every load fills after 0.5 s) and
   // --ads-log FILE (empty: no log). False, with `error` = "<file>: <JSON pointer>: <reason>" or naming
   // the log file, when either cannot be used; nothing changes then.
-  bool configure(const std::filesystem::path& sandboxFile, const std::filesystem::path& adsLogFile,
-                 std::string& error);
+  bool configure(const std::filesystem::path& sandboxFile, const std::filesystem::path& adsLogFile, std::string& error);
   void setConfig(AdsSandboxConfig config) { config_ = std::move(config); }
   const AdsSandboxConfig& config() const { return config_; }
   // Headless runs press the close button themselves (on by default; a window turns it off).
@@ -88,8 +87,7 @@ class AdsSandbox final : public AdsSdk {
   ListenerToken addAppStateListener(AppStateListener listener) override;
   void removeAppStateListener(ListenerToken token) override { appStateListeners_.erase(token); }
   BannerView createBanner(const std::string& unitId, AdSize size, BannerPosition position) override;
-  void loadInterstitial(const std::string& unitId, const AdRequest& request,
-                        LoadHandler<InterstitialAd> done) override;
+  void loadInterstitial(const std::string& unitId, const AdRequest& request, LoadHandler<InterstitialAd> done) override;
   void loadRewarded(const std::string& unitId, const AdRequest& request, LoadHandler<RewardedAd> done) override;
   void loadRewardedInterstitial(const std::string& unitId, const AdRequest& request,
                                 LoadHandler<RewardedInterstitialAd> done) override;

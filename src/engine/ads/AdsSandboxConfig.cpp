@@ -20,8 +20,8 @@ AdsUnitBehaviour readBehaviour(const AdsConfigCursor& c, AdsUnitBehaviour b) {
 }
 
 AdsSandboxConfig readConfig(const AdsConfigCursor& root) {
-  root.expectObject({"default", "units", "initSeconds", "closeButtonSeconds", "rewardedSeconds",
-                     "headlessCloseSeconds"});
+  root.expectObject(
+      {"default", "units", "initSeconds", "closeButtonSeconds", "rewardedSeconds", "headlessCloseSeconds"});
   AdsSandboxConfig config;
   if (auto v = root.find("default")) config.defaults = readBehaviour(*v, config.defaults);
   if (auto units = root.find("units"))

@@ -21,10 +21,10 @@ struct AdsUnitBehaviour {
 struct AdsSandboxConfig {
   AdsUnitBehaviour defaults;
   std::map<std::string, AdsUnitBehaviour> units;  // by ad unit identifier; others use `defaults`
-  double initSeconds = 0;            // real seconds from initialize() to its completion
-  double closeButtonSeconds = 2;     // a full-screen ad can be closed this long after it opened
-  double rewardedSeconds = 5;        // length of a rewarded video's countdown
-  double headlessCloseSeconds = 6;   // headless runs press the close button after this long
+  double initSeconds = 0;                         // real seconds from initialize() to its completion
+  double closeButtonSeconds = 2;                  // a full-screen ad can be closed this long after it opened
+  double rewardedSeconds = 5;                     // length of a rewarded video's countdown
+  double headlessCloseSeconds = 6;                // headless runs press the close button after this long
 
   const AdsUnitBehaviour& unit(const std::string& unitId) const {
     auto it = units.find(unitId);
@@ -39,6 +39,7 @@ struct AdsSandboxConfig {
 //    "initSeconds": 0, "closeButtonSeconds": 2, "rewardedSeconds": 5, "headlessCloseSeconds": 6}
 // Every key is optional; a unit's missing keys come from "default". Nothing, with `error` =
 // "<file>: <JSON pointer>: <reason>", when the file cannot be used.
-[[nodiscard]] std::optional<AdsSandboxConfig> loadAdsSandboxConfig(const std::filesystem::path& file, std::string& error);
+[[nodiscard]] std::optional<AdsSandboxConfig> loadAdsSandboxConfig(const std::filesystem::path& file,
+                                                                   std::string& error);
 
 }  // namespace eng

@@ -69,7 +69,8 @@ std::optional<DataProblem> AnimatorController::transitionProblem(const StateTran
   if (!t.fromAnyState() && stateIndex(t.from) < 0)
     return problemAt({"from"}, "no state is named " + quoted(t.from) + " (\"*\" means any state)");
   if (stateIndex(t.to) < 0) return problemAt({"to"}, "no state is named " + quoted(t.to));
-  if (t.hasExitTime() && t.fromAnyState()) return problemAt({"exitTime"}, "a transition from any state has no exit time");
+  if (t.hasExitTime() && t.fromAnyState())
+    return problemAt({"exitTime"}, "a transition from any state has no exit time");
   if (t.hasExitTime() && t.exitTime < 0) return problemAt({"exitTime"}, "an exit time cannot be negative");
   if (!t.hasExitTime() && t.conditions.empty())
     return problemAt({"conditions"}, "a transition needs conditions or an exit time");

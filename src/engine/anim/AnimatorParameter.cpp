@@ -21,9 +21,10 @@ std::optional<DataProblem> AnimatorParameter::problem() const {
   if (!initial.given) return std::nullopt;
   const bool wantsBool = type == ParamType::Bool || type == ParamType::Trigger;
   if (wantsBool != initial.isBool)
-    return problemAt({"default"}, withArticle(type) + " parameter starts as " + (wantsBool ? "true or false" : "a number"));
-  if (type == ParamType::Int && (initial.number != std::floor(initial.number) ||
-                                 std::abs(initial.number) > std::numeric_limits<int>::max()))
+    return problemAt({"default"},
+                     withArticle(type) + " parameter starts as " + (wantsBool ? "true or false" : "a number"));
+  if (type == ParamType::Int &&
+      (initial.number != std::floor(initial.number) || std::abs(initial.number) > std::numeric_limits<int>::max()))
     return problemAt({"default"}, "an int parameter starts as a whole number");
   if (type == ParamType::Float && std::abs(initial.number) > std::numeric_limits<float>::max())
     return problemAt({"default"}, "number out of range");

@@ -38,7 +38,9 @@ struct AnimatorParameter {
   ParamDefault initial;
 
   static void describeFields(StructFields<AnimatorParameter>& f) {
-    f.field("name", &AnimatorParameter::name).field("type", &AnimatorParameter::type).field("default", &AnimatorParameter::initial);
+    f.field("name", &AnimatorParameter::name)
+        .field("type", &AnimatorParameter::type)
+        .field("default", &AnimatorParameter::initial);
   }
   std::optional<DataProblem> problem() const;
 };

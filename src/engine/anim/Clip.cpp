@@ -35,7 +35,8 @@ std::optional<DataProblem> Clip::problem() const {
   if (name.empty()) return problemAt({"name"}, "a clip needs a name");
   if (length < 0) return problemAt({"length"}, "a clip length cannot be negative");
   if (length > 0 && length < kMinLength)
-    return problemAt({"length"}, "a clip length of " + seconds(length) + " is below the shortest, " + seconds(kMinLength));
+    return problemAt({"length"},
+                     "a clip length of " + seconds(length) + " is below the shortest, " + seconds(kMinLength));
   for (size_t i = 0; i < tracks.size(); ++i)
     if (auto p = tracks[i].problem()) return under({"tracks", std::to_string(i)}, *p);
   for (size_t i = 0; i < events.size(); ++i)

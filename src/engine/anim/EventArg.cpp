@@ -13,7 +13,8 @@ void FieldTraits<EventArg>::read(const nlohmann::json& j, EventArg& v, FieldRead
     v.value = j.get<bool>();
   } else if (j.is_number_integer()) {
     auto wide = j.get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) r.fail("integer out of range");
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+      r.fail("integer out of range");
     v.value = static_cast<int>(wide);
   } else if (j.is_number()) {
     auto f = j.get<float>();

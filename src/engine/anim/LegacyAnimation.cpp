@@ -140,8 +140,8 @@ void LegacyAnimation::step(AnimationState& s, double dt, std::vector<const ClipE
   const Clip& c = clips.clips[static_cast<size_t>(s.clipIndex_)];
   const double from = s.time_;
   s.time_ += s.speed * dt;
-  const bool ended = s.wrapMode == WrapMode::Once &&
-                     ((s.speed > 0 && s.time_ >= s.length_) || (s.speed < 0 && s.time_ <= 0));
+  const bool ended =
+      s.wrapMode == WrapMode::Once && ((s.speed > 0 && s.time_ >= s.length_) || (s.speed < 0 && s.time_ <= 0));
   // The last sweep of a clip that stops includes its end, so an event placed there still fires.
   for (const ClipEvent* e : eventsSwept(c, s.wrapMode, from, s.time_, ended)) due.push_back(e);
   // A clip that stops rests on its end pose rather than on the last frame before it.

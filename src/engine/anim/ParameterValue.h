@@ -23,7 +23,8 @@ struct ParameterValue {
     switch (c.mode) {
       case ConditionMode::If: return flag;
       case ConditionMode::IfNot: return !flag;
-      case ConditionMode::Greater: return type == ParamType::Int ? integer > static_cast<int>(c.value) : number > c.value;
+      case ConditionMode::Greater:
+        return type == ParamType::Int ? integer > static_cast<int>(c.value) : number > c.value;
       case ConditionMode::Less: return type == ParamType::Int ? integer < static_cast<int>(c.value) : number < c.value;
       case ConditionMode::Equals: return integer == static_cast<int>(c.value);
       case ConditionMode::NotEqual: return integer != static_cast<int>(c.value);

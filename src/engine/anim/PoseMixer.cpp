@@ -7,7 +7,8 @@ namespace eng {
 void PoseMixer::addClip(const Clip& clip, const ClipBinding& binding, float time, float weight) {
   if (weight <= 0) return;
   for (size_t i = 0; i < clip.tracks.size(); ++i)
-    if (GameObject* target = binding.target(i)) add(*target, clip.tracks[i].property, clip.tracks[i].sample(time), weight);
+    if (GameObject* target = binding.target(i))
+      add(*target, clip.tracks[i].property, clip.tracks[i].sample(time), weight);
 }
 
 void PoseMixer::add(GameObject& target, TrackProperty property, Vec3 value, float weight) {
@@ -33,12 +34,8 @@ void PoseMixer::apply() {
     Transform& t = target->transform();
     const float cover = std::min(e.weight, 1.f);
     switch (e.property) {
-      case TrackProperty::Position:
-        t.setLocalPosition(glm::mix(t.localPosition(), e.sum / e.weight, cover));
-        break;
-      case TrackProperty::Scale:
-        t.setLocalScale(glm::mix(t.localScale(), e.sum / e.weight, cover));
-        break;
+      case TrackProperty::Position: t.setLocalPosition(glm::mix(t.localPosition(), e.sum / e.weight, cover)); break;
+      case TrackProperty::Scale: t.setLocalScale(glm::mix(t.localScale(), e.sum / e.weight, cover)); break;
       case TrackProperty::Rotation:
         t.setLocalRotation(cover >= 1 ? e.rotation : slerp(t.localRotation(), e.rotation, cover));
         break;

@@ -25,7 +25,9 @@ struct TransitionCondition {
   float value = 0;
 
   static void describeFields(StructFields<TransitionCondition>& f) {
-    f.field("param", &TransitionCondition::param).field("mode", &TransitionCondition::mode).field("value", &TransitionCondition::value);
+    f.field("param", &TransitionCondition::param)
+        .field("mode", &TransitionCondition::mode)
+        .field("value", &TransitionCondition::value);
   }
 };
 template <>

@@ -6,7 +6,8 @@
 namespace eng {
 
 void AudioListener::lateUpdate() {
-  if (AudioSystem* audio = engine().system<AudioSystem>()) audio->placeListener(transform().position(), transform().right());
+  if (AudioSystem* audio = engine().system<AudioSystem>())
+    audio->placeListener(transform().position(), transform().right());
 }
 
 }  // namespace eng

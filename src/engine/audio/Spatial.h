@@ -11,9 +11,9 @@ struct StereoGain {
   float right = 1;
 };
 
-inline constexpr float kFullVolumeWithin = 8;   // metres
-inline constexpr float kSilentBeyond = 160;     // metres
-inline constexpr float kFarEarCut = 0.8f;       // share a hard-panned source loses in the far ear
+inline constexpr float kFullVolumeWithin = 8;  // metres
+inline constexpr float kSilentBeyond = 160;    // metres
+inline constexpr float kFarEarCut = 0.8f;      // share a hard-panned source loses in the far ear
 
 StereoGain spatialGain(const Listener& listener, Vec3 source);
 

@@ -49,8 +49,7 @@ bool callOperation(Component& c, const std::string& op, const Arg& arg, std::str
   }
   ArgKind given = argKindOf(arg);
   if (!argFits(info->arg, given)) {
-    if (why)
-      *why = c.typeName() + "." + op + " takes " + argKindName(info->arg) + ", not " + argKindName(given);
+    if (why) *why = c.typeName() + "." + op + " takes " + argKindName(info->arg) + ", not " + argKindName(given);
     return false;
   }
   info->call(c, arg);

@@ -57,7 +57,9 @@ class Engine {
   // Unloads the active scene (disabled, destroyed) and mounts `next` in its place.
   void replaceScene(std::unique_ptr<Scene> next);
 
-  std::unique_ptr<GameObject> makeDetached(std::string name) { return std::make_unique<GameObject>(*this, std::move(name)); }
+  std::unique_ptr<GameObject> makeDetached(std::string name) {
+    return std::make_unique<GameObject>(*this, std::move(name));
+  }
   // A new empty active root object in the active scene.
   GameObject& createObject(std::string name);
   // A detached copy of a template, references inside it remapped; nothing is called on it yet.

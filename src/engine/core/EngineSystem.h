@@ -8,9 +8,9 @@ class Scene;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void beginFrame() {}             // gather input and platform events
+  virtual void beginFrame() {}               // gather input and platform events
   virtual void simulate(double /*step*/) {}  // one physics simulation step
-  virtual void afterSimulate() {}          // trigger callbacks of that step
+  virtual void afterSimulate() {}            // trigger callbacks of that step
   virtual void animate(double /*dt*/) {}
   virtual void render() {}
   virtual void endFrame() {}

@@ -123,8 +123,7 @@ void GameObject::sendMessage(const std::string& op, const Arg& arg, bool require
     std::string why;
     if (!callOperation(c, op, arg, &why)) engine_->log().error(why);
   }
-  if (!received && requireReceiver)
-    engine_->log().error("SendMessage " + op + " has no receiver on object " + name_);
+  if (!received && requireReceiver) engine_->log().error("SendMessage " + op + " has no receiver on object " + name_);
 }
 
 }  // namespace eng

@@ -24,8 +24,7 @@ std::optional<Date> Date::parse(const std::string& iso) {
   int y = 0, m = 0, d = 0;
   char tail = 0;
   if (iso.size() != 10 || std::sscanf(iso.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return {};
-  std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(unsigned(m)),
-                                  std::chrono::day(unsigned(d))};
+  std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(unsigned(m)), std::chrono::day(unsigned(d))};
   if (!ymd.ok()) return {};
   return Date{y, m, d};
 }

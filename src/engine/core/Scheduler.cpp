@@ -199,8 +199,7 @@ void Scheduler::finishIfDone(uint32_t id) {
       std::rethrow_exception(s.coroutine.promise().error);
     } catch (const std::exception& e) {
       what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     log_.error("Sequence '" + s.name + "' stopped by an error: " + what);
   }
   if (done || s.stopRequested) {

@@ -36,7 +36,10 @@ class Time {
   // number counts as an empty frame).
   void advance(double measuredSeconds);
   bool nextFixedStepDue() const { return fixedTicks_ + kFixedStepTicks <= gameTicks_; }
-  void beginFixedStep() { fixedTicks_ += kFixedStepTicks; inFixedStep_ = true; }
+  void beginFixedStep() {
+    fixedTicks_ += kFixedStepTicks;
+    inFixedStep_ = true;
+  }
   void endFixedStep() { inFixedStep_ = false; }
   bool inFixedStep() const { return inFixedStep_; }
   double appliedScale() const { return scale_; }

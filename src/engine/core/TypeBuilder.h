@@ -11,12 +11,18 @@ namespace detail {
 template <class P>
 constexpr ArgKind argKindFor() {
   using D = std::decay_t<P>;
-  if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-  else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-  else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-  else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-  else if constexpr (std::is_same_v<D, GameObject*>) return ArgKind::Object;
-  else static_assert(sizeof(P) == 0, "operations take no argument or one int, float, bool, string or GameObject*");
+  if constexpr (std::is_same_v<D, int>)
+    return ArgKind::Int;
+  else if constexpr (std::is_same_v<D, float>)
+    return ArgKind::Float;
+  else if constexpr (std::is_same_v<D, bool>)
+    return ArgKind::Bool;
+  else if constexpr (std::is_same_v<D, std::string>)
+    return ArgKind::String;
+  else if constexpr (std::is_same_v<D, GameObject*>)
+    return ArgKind::Object;
+  else
+    static_assert(sizeof(P) == 0, "operations take no argument or one int, float, bool, string or GameObject*");
 }
 }  // namespace detail
 

@@ -10,7 +10,9 @@
 namespace eng {
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::describe(b); };
+concept Describable = requires(TypeBuilder<T>& b) {
+  T::describe(b);
+};
 
 // Component classes by name (for scene files) and by C++ type (for code that adds components).
 // A class names itself with `static constexpr const char* kTypeName`.

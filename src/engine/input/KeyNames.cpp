@@ -7,12 +7,12 @@ namespace eng {
 
 namespace {
 constexpr std::array<std::string_view, 17> kNamedKeys{
-    "space",     "return", "escape", "tab", "backspace", "left shift", "right shift", "left ctrl", "right ctrl",
-    "left alt",  "right alt", "up",  "down", "left",     "right",     "delete",       "insert"};
+    "space",    "return",    "escape", "tab",  "backspace", "left shift", "right shift", "left ctrl", "right ctrl",
+    "left alt", "right alt", "up",     "down", "left",      "right",      "delete",      "insert"};
 // Gamepad buttons read as keys of their own, so that bindings can name them like any other key.
-constexpr std::array<std::string_view, 15> kPadKeys{
-    "pad a",    "pad b",  "pad x",    "pad y",     "pad back", "pad start", "pad lb", "pad rb",
-    "pad lt",   "pad rt", "pad up",   "pad down",  "pad left", "pad right", "pad guide"};
+constexpr std::array<std::string_view, 15> kPadKeys{"pad a",     "pad b",    "pad x",    "pad y",     "pad back",
+                                                    "pad start", "pad lb",   "pad rb",   "pad lt",    "pad rt",
+                                                    "pad up",    "pad down", "pad left", "pad right", "pad guide"};
 }  // namespace
 
 bool isKnownKey(std::string_view name) {

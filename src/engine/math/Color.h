@@ -13,8 +13,7 @@ struct Color {
 
     friend constexpr bool operator==(const Color&, const Color&) = default;
 
-    static constexpr Color fromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                                     std::uint8_t a = 255) {
+    static constexpr Color fromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
 

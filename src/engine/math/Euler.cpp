@@ -35,8 +35,7 @@ Quat fromEuler(const Vec3& degrees) {
 
 Vec3 toEuler(const Quat& q) {
     // Double keeps R orthogonal to far below the read precision, so the three angles agree.
-    const double n = std::sqrt(double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y +
-                               double(q.z) * q.z);
+    const double n = std::sqrt(double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z);
     if (n == 0.0) return Vec3(0.0f);
     const double w = q.w / n, x = q.x / n, y = q.y / n, z = q.z / n;
 

@@ -13,8 +13,6 @@ Mat4 trs(const Vec3& position, const Quat& rotation, const Vec3& scale) {
 
 Vec3 transformPoint(const Mat4& m, const Vec3& point) { return Vec3(m * Vec4(point, 1.0f)); }
 
-Vec3 transformDirection(const Mat4& m, const Vec3& direction) {
-    return Vec3(m * Vec4(direction, 0.0f));
-}
+Vec3 transformDirection(const Mat4& m, const Vec3& direction) { return Vec3(m * Vec4(direction, 0.0f)); }
 
 }  // namespace eng

@@ -73,8 +73,7 @@ Quat slerpUnclamped(const Quat& a, const Quat& b, float t) {
     if (cosTheta > 1.0f - 1e-6f) return lerpUnclamped(a, target, t);
     const float theta = std::acos(cosTheta);
     const float sinTheta = std::sin(theta);
-    const Quat result = a * (std::sin((1.0f - t) * theta) / sinTheta) +
-                        target * (std::sin(t * theta) / sinTheta);
+    const Quat result = a * (std::sin((1.0f - t) * theta) / sinTheta) + target * (std::sin(t * theta) / sinTheta);
     return glm::normalize(result);
 }
 

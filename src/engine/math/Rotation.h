@@ -9,7 +9,7 @@ Vec3 forward(const Quat& q);  // q * (0, 0, 1)
 Vec3 right(const Quat& q);    // q * (1, 0, 0)
 Vec3 up(const Quat& q);       // q * (0, 1, 0)
 
-Quat angleAxis(float degrees, const Vec3& axis);  // identity for a zero axis
+Quat angleAxis(float degrees, const Vec3& axis);        // identity for a zero axis
 Quat fromToRotation(const Vec3& from, const Vec3& to);  // shortest turn; identity for zero input
 // Z along forward, X along cross(up, forward). Zero forward gives identity; an up that is zero or
 // parallel to forward gives the shortest turn from +Z to forward.

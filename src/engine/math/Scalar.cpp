@@ -54,8 +54,7 @@ float moveTowards(float current, float target, float maxDelta) {
     return current + (delta > 0.0f ? maxDelta : -maxDelta);
 }
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float dt) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
     // With no time passing nothing moves; the overshoot branch below would also divide by dt.
     if (!(dt > 0.0f)) return current;
 
@@ -81,8 +80,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 bool approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
     return std::fabs(b - a) < tolerance;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/physics/BulletShapes.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-
 #include <algorithm>
 
 #include "engine/physics/ColliderEntry.h"
@@ -31,8 +30,7 @@ std::unique_ptr<btConvexShape> makeShape(const ShapeForm& form) {
       box->setMargin(0);
       return box;
     }
-    case ShapeKind::Sphere:
-      return std::make_unique<btSphereShape>(radius);
+    case ShapeKind::Sphere: return std::make_unique<btSphereShape>(radius);
     case ShapeKind::Capsule: {
       float height = 2 * form.halfSegment;
       if (form.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, height);

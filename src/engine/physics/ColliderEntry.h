@@ -17,9 +17,9 @@ struct TransformWatch;
 struct ColliderEntry {
   GameObject* object = nullptr;
   BodyEntry* body = nullptr;
-  TransformWatch* watch = nullptr;      // of its object's transform
+  TransformWatch* watch = nullptr;       // of its object's transform
   ColliderEntry* nextInWatch = nullptr;  // the next collider on the same object
-  size_t ancestry = 0;                  // the parent chain the body was resolved for
+  size_t ancestry = 0;                   // the parent chain the body was resolved for
   bool needsResolve = true;
   bool settingsDirty = true;  // a setter changed the shape or the trigger flag
   bool queued = false;        // waits in the physics scene's sync list
@@ -42,7 +42,7 @@ struct ColliderEntry {
   Collider* collider = nullptr;
   uint32_t serial = 0;  // new on every registration, so a re-enabled collider enters its triggers again
   size_t index = 0;     // in the scene's collider list
-  int childIndex = -1;   // in the body's compound shape
+  int childIndex = -1;  // in the body's compound shape
   btTransform localToBody = btTransform::getIdentity();
 };
 

@@ -219,7 +219,8 @@ void PhysicsScene::sync() {
 
 void PhysicsScene::syncQueued() {
   // New and changed colliders reach the backend in registration order, as a pass over all would take them.
-  std::sort(queued_.begin(), queued_.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->index < b->index; });
+  std::sort(queued_.begin(), queued_.end(),
+            [](const ColliderEntry* a, const ColliderEntry* b) { return a->index < b->index; });
   for (ColliderEntry* e : queued_) syncOne(*e);
   queued_.clear();
   for (size_t i = 0; i < moved_.size(); ++i) {

@@ -9,8 +9,8 @@
 #include "engine/physics/ColliderEntry.h"
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/TriggerBroadphase.h"
 #include "engine/physics/TransformWatch.h"
+#include "engine/physics/TriggerBroadphase.h"
 #include "engine/physics/TriggerTracker.h"
 
 namespace eng {
@@ -79,9 +79,9 @@ class PhysicsScene {
   std::vector<std::unique_ptr<btConvexShape>> retired_;  // still referenced by a compound until its rebuild
   std::vector<std::pair<ColliderEntry*, ColliderEntry*>> overlapping_;
   std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches_;
-  std::vector<TransformWatch*> moved_;  // watches whose transform moved since the last sync
+  std::vector<TransformWatch*> moved_;                           // watches whose transform moved since the last sync
   std::vector<std::unique_ptr<TransformWatch>> retiredWatches_;  // may still sit in moved_
-  std::vector<ColliderEntry*> queued_;  // colliders the next sync visits
+  std::vector<ColliderEntry*> queued_;                           // colliders the next sync visits
   uint32_t nextSerial_ = 0;
 };
 

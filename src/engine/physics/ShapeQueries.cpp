@@ -98,9 +98,7 @@ Aabb bounds(const WorldShape& s) {
       for (int i = 0; i < 3; ++i) reach += glm::abs(r[i]) * form.halfExtents[i];
       break;
     }
-    case ShapeKind::Sphere:
-      reach = Vec3(form.radius);
-      break;
+    case ShapeKind::Sphere: reach = Vec3(form.radius); break;
     case ShapeKind::Capsule:
       reach = glm::abs(s.rotation * axisVector(form.axis)) * form.halfSegment + Vec3(form.radius);
       break;
@@ -111,10 +109,8 @@ Aabb bounds(const WorldShape& s) {
 bool contains(const WorldShape& s, Vec3 point) {
   Vec3 local = toLocal(s, point);
   switch (s.form.kind) {
-    case ShapeKind::Box:
-      return glm::all(glm::lessThanEqual(glm::abs(local), s.form.halfExtents));
-    case ShapeKind::Sphere:
-      return glm::dot(local, local) <= s.form.radius * s.form.radius;
+    case ShapeKind::Box: return glm::all(glm::lessThanEqual(glm::abs(local), s.form.halfExtents));
+    case ShapeKind::Sphere: return glm::dot(local, local) <= s.form.radius * s.form.radius;
     case ShapeKind::Capsule: {
       Vec3 off = local - segmentPoint(s.form, local);
       return glm::dot(off, off) <= s.form.radius * s.form.radius;
@@ -127,9 +123,7 @@ Vec3 closestPoint(const WorldShape& s, Vec3 point) {
   Vec3 local = toLocal(s, point);
   Vec3 onShape = local;
   switch (s.form.kind) {
-    case ShapeKind::Box:
-      onShape = glm::clamp(local, -s.form.halfExtents, s.form.halfExtents);
-      break;
+    case ShapeKind::Box: onShape = glm::clamp(local, -s.form.halfExtents, s.form.halfExtents); break;
     case ShapeKind::Sphere:
     case ShapeKind::Capsule: {
       Vec3 core = s.form.kind == ShapeKind::Sphere ? Vec3(0) : segmentPoint(s.form, local);
@@ -148,15 +142,9 @@ std::optional<ShapeRayHit> raycast(const WorldShape& s, Vec3 origin, Vec3 direct
   Vec3 d = glm::inverse(s.rotation) * direction;
   std::optional<ShapeRayHit> hit;
   switch (s.form.kind) {
-    case ShapeKind::Box:
-      hit = rayBoxLocal(s.form.halfExtents, o, d, maxDistance);
-      break;
-    case ShapeKind::Sphere:
-      hit = raySphere(Vec3(0), s.form.radius, o, d, maxDistance);
-      break;
-    case ShapeKind::Capsule:
-      hit = rayCapsuleLocal(s.form, o, d, maxDistance);
-      break;
+    case ShapeKind::Box: hit = rayBoxLocal(s.form.halfExtents, o, d, maxDistance); break;
+    case ShapeKind::Sphere: hit = raySphere(Vec3(0), s.form.radius, o, d, maxDistance); break;
+    case ShapeKind::Capsule: hit = rayCapsuleLocal(s.form, o, d, maxDistance); break;
   }
   if (hit) hit->normal = s.rotation * hit->normal;
   return hit;

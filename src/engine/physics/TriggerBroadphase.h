@@ -1,6 +1,5 @@
 #pragma once
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
-
 #include <cstdint>
 #include <optional>
 

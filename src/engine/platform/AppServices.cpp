@@ -46,15 +46,18 @@ AppServices::AppServices(AppServicesSettings settings)
 
 AppServices::~AppServices() {
   if (!worker_.joinable()) return;
-  if (check_->waitDone(kShutdownGrace)) worker_.join();
-  else worker_.detach();
+  if (check_->waitDone(kShutdownGrace))
+    worker_.join();
+  else
+    worker_.detach();
 }
 
 void AppServices::checkAndFixDependencies(Continuation then) {
   waiting_.push_back(std::move(then));
   if (check_) return;
   check_ = std::make_shared<Check>();
-  worker_ = std::thread([check = check_, settings = settings_] { check->complete(checkAndFixDependenciesNow(settings)); });
+  worker_ =
+      std::thread([check = check_, settings = settings_] { check->complete(checkAndFixDependenciesNow(settings)); });
 }
 
 AppHandle AppServices::defaultApp() const { return available_ ? app_ : nullptr; }

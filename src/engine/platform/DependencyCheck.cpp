@@ -1,11 +1,10 @@
 #include "engine/platform/DependencyCheck.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <exception>
+#include <fcntl.h>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace eng {
 

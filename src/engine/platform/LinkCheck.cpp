@@ -40,7 +40,8 @@ bool isHostName(std::string_view host) {
 }
 
 bool isIpLiteral(std::string_view inner) {
-  return !inner.empty() && std::all_of(inner.begin(), inner.end(), [](char c) { return isHex(c) || c == ':' || c == '.'; });
+  return !inner.empty() &&
+         std::all_of(inner.begin(), inner.end(), [](char c) { return isHex(c) || c == ':' || c == '.'; });
 }
 
 // An empty port is allowed, as the URL grammar allows it.

@@ -11,11 +11,11 @@ struct ConfigUrl {
   enum class Scheme { Http, Https, File };
 
   Scheme scheme = Scheme::Http;
-  std::string host;              // as written, IPv6 literals keep their brackets
+  std::string host;  // as written, IPv6 literals keep their brackets
   uint16_t port = 0;
   bool explicitPort = false;
-  std::string path;              // http(s): "/..." without query; file: the local path
-  std::string target;            // http(s): path plus query, sent in the request line
+  std::string path;    // http(s): "/..." without query; file: the local path
+  std::string target;  // http(s): path plus query, sent in the request line
   std::filesystem::path filePath;
 
   bool isFile() const { return scheme == Scheme::File; }

@@ -1,7 +1,6 @@
 #include "engine/remoteconfig/FetchWorker.h"
 
 #include <signal.h>
-
 #include <thread>
 
 #include "engine/remoteconfig/FetchJob.h"

@@ -1,10 +1,9 @@
 #include "engine/remoteconfig/HttpFetch.h"
 
-#include <httplib.h>
-
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <httplib.h>
 #include <memory>
 #include <sstream>
 
@@ -14,9 +13,7 @@ namespace eng {
 
 namespace {
 
-std::chrono::microseconds toMicros(double seconds) {
-  return std::chrono::microseconds(std::llround(seconds * 1e6));
-}
+std::chrono::microseconds toMicros(double seconds) { return std::chrono::microseconds(std::llround(seconds * 1e6)); }
 
 std::string describe(httplib::Error error) {
   switch (error) {

@@ -1,13 +1,12 @@
 #include "engine/remoteconfig/LocalFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace eng {
 
@@ -54,7 +53,8 @@ BodyResult readLocalFile(const std::filesystem::path& path, size_t maxBytes) {
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return BodyResult::failure("the file cannot be read (" + errnoText() + ")");
   if (!S_ISREG(st.st_mode)) return BodyResult::failure("it is not a regular file");
-  if (size_t(st.st_size) > maxBytes) return BodyResult::failure("the file is larger than " + std::to_string(maxBytes) + " bytes");
+  if (size_t(st.st_size) > maxBytes)
+    return BodyResult::failure("the file is larger than " + std::to_string(maxBytes) + " bytes");
 
   std::string body;
   char buffer[16 * 1024];
@@ -80,7 +80,8 @@ std::string writeFileAtomically(const std::filesystem::path& path, const std::st
   bool written = writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
   std::string why = written ? std::string() : "cannot write (" + errnoText() + ")";
   if (!fd.close() && written) why = "cannot write (" + errnoText() + ")";
-  if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0) why = "cannot replace the file (" + errnoText() + ")";
+  if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
+    why = "cannot replace the file (" + errnoText() + ")";
   if (!why.empty()) ::unlink(temp.c_str());
   return why;
 }

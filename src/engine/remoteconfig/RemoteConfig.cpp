@@ -31,8 +31,10 @@ struct RemoteConfig::Impl {
   // Lets go of a finished (or abandoned) worker; only a worker stuck past its deadline is detached.
   void releaseWorker() {
     if (!worker.joinable()) return;
-    if (job->waitFinished(FetchJob::Clock::duration::zero())) worker.join();
-    else worker.detach();
+    if (job->waitFinished(FetchJob::Clock::duration::zero()))
+      worker.join();
+    else
+      worker.detach();
   }
 
   void deliver(const FetchEvent& event) {
@@ -65,8 +67,10 @@ RemoteConfig::RemoteConfig(Log& log, RemoteConfigSettings settings)
 RemoteConfig::~RemoteConfig() {
   if (!impl_->job) return;
   impl_->job->cancel();
-  if (impl_->worker.joinable() && impl_->job->waitFinished(kShutdownGrace)) impl_->worker.join();
-  else if (impl_->worker.joinable()) impl_->worker.detach();
+  if (impl_->worker.joinable() && impl_->job->waitFinished(kShutdownGrace))
+    impl_->worker.join();
+  else if (impl_->worker.joinable())
+    impl_->worker.detach();
 }
 
 RemoteConfig::Token RemoteConfig::onFetchCompleted(Listener listener) {
@@ -96,9 +100,8 @@ void RemoteConfig::fetch() {
     return;
   }
   const bool offerCache = !std::exchange(m.cacheOffered, true);
-  const auto deadline =
-      FetchJob::Clock::now() + std::chrono::duration_cast<FetchJob::Clock::duration>(
-                                   std::chrono::duration<double>(m.settings.timeoutSeconds));
+  const auto deadline = FetchJob::Clock::now() + std::chrono::duration_cast<FetchJob::Clock::duration>(
+                                                     std::chrono::duration<double>(m.settings.timeoutSeconds));
   m.job = std::make_shared<FetchJob>(deadline);
   m.worker = std::thread(runFetch, m.job, std::move(parsed.url), m.settings, offerCache);
 }

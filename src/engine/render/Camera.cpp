@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/NamedEnum.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix.h"
-#include "engine/core/NamedEnum.h"
 
 namespace eng {
 
 void FieldTraits<ClearMode>::read(const nlohmann::json& j, ClearMode& v, FieldReader& r) {
-  static constexpr EnumNames<ClearMode, 4> kNames{
-      {{"sky", ClearMode::Sky}, {"color", ClearMode::Color}, {"depth", ClearMode::Depth}, {"nothing", ClearMode::Nothing}}};
+  static constexpr EnumNames<ClearMode, 4> kNames{{{"sky", ClearMode::Sky},
+                                                   {"color", ClearMode::Color},
+                                                   {"depth", ClearMode::Depth},
+                                                   {"nothing", ClearMode::Nothing}}};
   readNamedEnum(j, v, r, kNames);
 }
 
@@ -30,9 +32,7 @@ void Camera::setClipPlanes(float nearClip, float farClip) {
   far_ = std::max(farClip, near_ + 0.01f);
 }
 
-Mat4 Camera::viewMatrix() const {
-  return glm::inverse(trs(transform().position(), transform().rotation(), Vec3(1)));
-}
+Mat4 Camera::viewMatrix() const { return glm::inverse(trs(transform().position(), transform().rotation(), Vec3(1))); }
 
 Mat4 Camera::projectionMatrix(float aspect) const {
   float fov = std::clamp(fieldOfView_, 1.0f, 179.0f);

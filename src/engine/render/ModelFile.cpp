@@ -1,10 +1,9 @@
 #include "engine/render/ModelFile.h"
 
-#include <tiny_gltf.h>
-
 #include <algorithm>
 #include <cstring>
 #include <glm/geometric.hpp>
+#include <tiny_gltf.h>
 
 namespace eng {
 
@@ -125,7 +124,8 @@ bool addPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, ModelM
   if (!readVec3s(m, attribute(p, "POSITION"), positions, why)) return why = "positions: " + why, false;
   if (int n = attribute(p, "NORMAL"); n >= 0 && !readVec3s(m, n, normals, why)) return why = "normals: " + why, false;
   if (int c = attribute(p, "COLOR_0"); c >= 0 && !readVec3s(m, c, colors, why)) return why = "colours: " + why, false;
-  if ((!normals.empty() && normals.size() != positions.size()) || (!colors.empty() && colors.size() != positions.size()))
+  if ((!normals.empty() && normals.size() != positions.size()) ||
+      (!colors.empty() && colors.size() != positions.size()))
     return why = "attributes of different lengths", false;
   std::vector<std::uint32_t> indices;
   if (p.indices >= 0) {

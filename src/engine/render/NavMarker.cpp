@@ -3,7 +3,9 @@
 namespace eng {
 
 void NavMarker::describe(TypeBuilder<NavMarker>& b) {
-  b.field("showIndicator", &NavMarker::showIndicator_).field("color", &NavMarker::color_).field("icon", &NavMarker::icon_);
+  b.field("showIndicator", &NavMarker::showIndicator_)
+      .field("color", &NavMarker::color_)
+      .field("icon", &NavMarker::icon_);
 }
 
 }  // namespace eng

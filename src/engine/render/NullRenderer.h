@@ -16,7 +16,7 @@ struct CameraPass {
   std::size_t lights = 0;
   std::size_t particles = 0;  // live particles of every emitter
   std::size_t texts = 0;
-  std::size_t markers = 0;    // drawn over this camera's picture
+  std::size_t markers = 0;  // drawn over this camera's picture
 };
 
 // A quad drawn after the named camera.

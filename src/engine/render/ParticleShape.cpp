@@ -5,7 +5,8 @@
 namespace eng {
 
 void FieldTraits<ParticleShape>::read(const nlohmann::json& j, ParticleShape& v, FieldReader& r) {
-  static constexpr EnumNames<ParticleShape, 2> kNames{{{"cone", ParticleShape::Cone}, {"sphere", ParticleShape::Sphere}}};
+  static constexpr EnumNames<ParticleShape, 2> kNames{
+      {{"cone", ParticleShape::Cone}, {"sphere", ParticleShape::Sphere}}};
   readNamedEnum(j, v, r, kNames);
 }
 

@@ -30,7 +30,8 @@ void RenderSystem::setScreenSize(Vec2 pixels) {
 std::vector<Camera*> RenderSystem::renderOrder() const {
   std::vector<Camera*> cameras = engine_.findAll<Camera>();
   std::erase_if(cameras, [](const Camera* c) { return !c->isEnabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   return cameras;
 }
 

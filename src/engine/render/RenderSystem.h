@@ -17,8 +17,7 @@ class Engine;
 // Those hooks draw through drawScreenQuad, which is only valid while they run.
 class RenderSystem final : public EngineSystem {
  public:
-  RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
-      : engine_(engine), renderer_(std::move(renderer)) {}
+  RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer) : engine_(engine), renderer_(std::move(renderer)) {}
 
   Renderer& renderer() { return *renderer_; }
   // Sizes that are not positive are ignored.

@@ -18,10 +18,14 @@ std::string JsonPointer::str() const {
   for (const auto& s : segments_) {
     out += '/';
     for (char c : s) {
-      if (c == '~') out += "~0";
-      else if (c == '/') out += "~1";
-      else if (static_cast<unsigned char>(c) < 0x20) out += controlEscape(c);  // keeps the message one line
-      else out += c;
+      if (c == '~')
+        out += "~0";
+      else if (c == '/')
+        out += "~1";
+      else if (static_cast<unsigned char>(c) < 0x20)
+        out += controlEscape(c);  // keeps the message one line
+      else
+        out += c;
     }
   }
   return out;

@@ -31,10 +31,10 @@ std::unique_ptr<GameObject> ObjectBuilder::buildPlain(const json& entry) {
 }
 
 std::unique_ptr<GameObject> ObjectBuilder::buildInstance(const json& entry) {
-  rejectUnknownKeys(entry,
-                    {"prefab", "name", "tag", "active", "position", "rotation", "scale", "components", "children",
-                     "overrides"},
-                    ctx_);
+  rejectUnknownKeys(
+      entry,
+      {"prefab", "name", "tag", "active", "position", "rotation", "scale", "components", "children", "overrides"},
+      ctx_);
   const GameObject* tpl = nullptr;
   ifKey(entry, "prefab", ctx_, [&](const json& file) { tpl = &ctx_.prefab(file); });
   // A scene instance keeps the template's name; "(Clone)" is for copies made while the game runs.
@@ -84,8 +84,7 @@ void ObjectBuilder::addComponent(GameObject& object, const json& componentEntry)
     std::string name = readString(v, ctx_);
     type = ctx_.type(name);
     if (!type) ctx_.fail("unknown component type " + quoteText(name));
-    if (ctx_.isPrefab() && !type->clone)
-      ctx_.fail(name + " cannot be copied, so it cannot be part of a prefab");
+    if (ctx_.isPrefab() && !type->clone) ctx_.fail(name + " cannot be copied, so it cannot be part of a prefab");
   });
   // Unmounted, adding a component calls nothing on it.
   setEnabledAndFields(*object.addComponent(*type), componentEntry);

@@ -41,7 +41,8 @@ std::string sceneName(const json& doc, const SceneEntry& entry, LoadContext& ctx
     fromFile = readString(v, ctx);
     if (fromFile.empty()) ctx.fail("a scene name must not be empty");
     if (listed && fromFile != entry.name)
-      ctx.fail("the build list names this scene " + quoteText(entry.name) + " but the file names it " + quoteText(fromFile));
+      ctx.fail("the build list names this scene " + quoteText(entry.name) + " but the file names it " +
+               quoteText(fromFile));
   });
   if (!fromFile.empty()) return fromFile;
   if (!entry.name.empty()) return entry.name;

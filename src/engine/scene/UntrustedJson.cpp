@@ -40,7 +40,6 @@ std::string withoutTag(const char* what) {
 
 }  // namespace
 
-
 nlohmann::json readUntrustedJson(const std::filesystem::path& path, FieldReader& r) {
   std::string text = readCapped(path, r);
   if (auto at = firstTooDeep(text, SceneLimits::kMaxNesting))

@@ -1,11 +1,11 @@
 #include "engine/store/CorruptStoreFile.h"
 
-#include "engine/store/StoreError.h"
-
 #include <array>
 #include <ctime>
 #include <string>
 #include <system_error>
+
+#include "engine/store/StoreError.h"
 
 namespace eng {
 

@@ -1,7 +1,5 @@
 #include "engine/store/FileLock.h"
 
-#include "engine/store/StoreError.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +7,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>
+
+#include "engine/store/StoreError.h"
 
 namespace eng {
 

@@ -48,15 +48,9 @@ void Prefs::writeAll(const std::map<std::string, StoreEntry>& entries) {
   try {
     for (const auto& [key, entry] : entries) {
       switch (entry.type) {
-        case StoreType::Int:
-          store_->setInt(key, std::get<int32_t>(entry.value));
-          break;
-        case StoreType::Float:
-          store_->setFloat(key, std::get<float>(entry.value));
-          break;
-        case StoreType::String:
-          store_->setString(key, std::get<std::string>(entry.value));
-          break;
+        case StoreType::Int: store_->setInt(key, std::get<int32_t>(entry.value)); break;
+        case StoreType::Float: store_->setFloat(key, std::get<float>(entry.value)); break;
+        case StoreType::String: store_->setString(key, std::get<std::string>(entry.value)); break;
       }
     }
   } catch (const StoreError&) {

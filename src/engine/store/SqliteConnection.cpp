@@ -1,15 +1,14 @@
 #include "engine/store/SqliteConnection.h"
 
-#include "engine/store/SqliteError.h"
-
 #include <sqlite3.h>
+
+#include "engine/store/SqliteError.h"
 
 namespace eng {
 
 void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-SqliteConnection::SqliteConnection(sqlite3* db, std::filesystem::path path)
-    : db_(db), path_(std::move(path)) {}
+SqliteConnection::SqliteConnection(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
 
 SqliteConnection SqliteConnection::open(const std::filesystem::path& path) {
   sqlite3* raw = nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/store/SqliteStatement.h"
-
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "engine/store/SqliteStatement.h"
 
 struct sqlite3;
 

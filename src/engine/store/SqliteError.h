@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/store/StoreError.h"
-
 #include <string>
+
+#include "engine/store/StoreError.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #include "engine/store/SqliteStatement.h"
 
-#include "engine/store/SqliteError.h"
-
 #include <sqlite3.h>
+
+#include "engine/store/SqliteError.h"
 
 namespace eng {
 
@@ -37,8 +37,7 @@ bool SqliteStatement::step() {
 }
 
 void SqliteStatement::run() {
-  while (step()) {
-  }
+  while (step()) {}
 }
 
 void SqliteStatement::reset() {
@@ -46,9 +45,7 @@ void SqliteStatement::reset() {
   sqlite3_clear_bindings(stmt_.get());
 }
 
-bool SqliteStatement::columnIsNull(int column) const {
-  return sqlite3_column_type(stmt_.get(), column) == SQLITE_NULL;
-}
+bool SqliteStatement::columnIsNull(int column) const { return sqlite3_column_type(stmt_.get(), column) == SQLITE_NULL; }
 
 int64_t SqliteStatement::columnInt(int column) const { return sqlite3_column_int64(stmt_.get(), column); }
 

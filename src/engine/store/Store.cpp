@@ -1,13 +1,13 @@
 #include "engine/store/Store.h"
 
-#include "engine/store/CorruptStoreFile.h"
-#include "engine/store/SqliteError.h"
-#include "engine/store/StoreFile.h"
-
 #include <bit>
 #include <cmath>
 #include <sqlite3.h>
 #include <utility>
+
+#include "engine/store/CorruptStoreFile.h"
+#include "engine/store/SqliteError.h"
+#include "engine/store/StoreFile.h"
 
 namespace eng {
 
@@ -91,9 +91,7 @@ bool sameStored(const StoreEntry& a, const StoreEntry& b) {
 
 void bindValue(SqliteStatement& statement, int index, const StoreEntry& entry) {
   switch (entry.type) {
-    case StoreType::Int:
-      statement.bindInt(index, std::get<int32_t>(entry.value));
-      break;
+    case StoreType::Int: statement.bindInt(index, std::get<int32_t>(entry.value)); break;
     case StoreType::Float: {
       // A float widens to a double exactly, so it reads back bit for bit; SQLite turns NaN into NULL.
       float value = std::get<float>(entry.value);
@@ -104,9 +102,7 @@ void bindValue(SqliteStatement& statement, int index, const StoreEntry& entry) {
       }
       break;
     }
-    case StoreType::String:
-      statement.bindText(index, std::get<std::string>(entry.value));
-      break;
+    case StoreType::String: statement.bindText(index, std::get<std::string>(entry.value)); break;
   }
 }
 
@@ -280,8 +276,7 @@ void Store::rollback() {
   // left to undo on disk.
   try {
     rollback_.run();
-  } catch (const SqliteError&) {
-  }
+  } catch (const SqliteError&) {}
   undoJournal();
   depth_ = 0;
   spoiled_ = false;

@@ -1,13 +1,5 @@
 #pragma once
 
-#include "engine/store/FileLock.h"
-#include "engine/store/SqliteConnection.h"
-#include "engine/store/SqliteStatement.h"
-#include "engine/store/StoreEntry.h"
-#include "engine/store/StoreError.h"
-#include "engine/store/StoreLockedError.h"
-#include "engine/store/StoreLog.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,6 +9,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/store/FileLock.h"
+#include "engine/store/SqliteConnection.h"
+#include "engine/store/SqliteStatement.h"
+#include "engine/store/StoreEntry.h"
+#include "engine/store/StoreError.h"
+#include "engine/store/StoreLockedError.h"
+#include "engine/store/StoreLog.h"
 
 namespace eng {
 

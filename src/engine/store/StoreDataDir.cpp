@@ -1,6 +1,4 @@
 // The game's data folder: where it is and whether it can be used.
-#include "engine/store/Store.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include "engine/store/Store.h"
 
 namespace eng {
 

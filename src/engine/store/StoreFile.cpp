@@ -1,10 +1,10 @@
 #include "engine/store/StoreFile.h"
 
-#include "engine/store/SqliteError.h"
-
 #include <limits>
 #include <sqlite3.h>
 #include <vector>
+
+#include "engine/store/SqliteError.h"
 
 namespace eng {
 
@@ -69,12 +69,9 @@ float readFloat(const SqliteStatement& row) {
 
 StoreEntry readEntry(const SqliteStatement& row, const std::filesystem::path& path) {
   switch (row.columnInt(1)) {
-    case static_cast<int>(StoreType::Int):
-      return {StoreType::Int, static_cast<int32_t>(row.columnInt(2))};
-    case static_cast<int>(StoreType::Float):
-      return {StoreType::Float, readFloat(row)};
-    case static_cast<int>(StoreType::String):
-      return {StoreType::String, row.columnText(2)};
+    case static_cast<int>(StoreType::Int): return {StoreType::Int, static_cast<int32_t>(row.columnInt(2))};
+    case static_cast<int>(StoreType::Float): return {StoreType::Float, readFloat(row)};
+    case static_cast<int>(StoreType::String): return {StoreType::String, row.columnText(2)};
   }
   // The table's CHECK rules this out, so the file was damaged or edited by hand.
   throw SqliteError(SQLITE_CORRUPT, path.string(), "entry '" + row.columnText(0) + "' has an unknown type");

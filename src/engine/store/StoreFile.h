@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/store/SqliteConnection.h"
-#include "engine/store/StoreEntry.h"
-#include "engine/store/StoreLog.h"
-
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+
+#include "engine/store/SqliteConnection.h"
+#include "engine/store/StoreEntry.h"
+#include "engine/store/StoreLog.h"
 
 namespace eng {
 

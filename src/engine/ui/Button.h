@@ -10,9 +10,9 @@ class UiSystem;
 
 // A pressable control. `onClick` runs the calls bound in scene data first, then the listeners code
 // added; code can remove only its own listeners. `onPress` and `onRelease` run when a pointer goes down
-// on it and when that pointer lets go (wherever it is then), for controls that act while held. A button that is not interactable, disabled, or on an
-// inactive object never clicks. Its tint (normal, highlighted, pressed, disabled) colours the images
-// and texts on its own object.
+// on it and when that pointer lets go (wherever it is then), for controls that act while held. A button that is not
+// interactable, disabled, or on an inactive object never clicks. Its tint (normal, highlighted, pressed, disabled)
+// colours the images and texts on its own object.
 class Button : public Component {
  public:
   static constexpr const char* kTypeName = "Button";

@@ -6,7 +6,9 @@
 namespace eng {
 
 void Canvas::describe(TypeBuilder<Canvas>& b) {
-  b.field("referenceSize", &Canvas::referenceSize_).field("match", &Canvas::match_).field("sortOrder", &Canvas::sortOrder_);
+  b.field("referenceSize", &Canvas::referenceSize_)
+      .field("match", &Canvas::match_)
+      .field("sortOrder", &Canvas::sortOrder_);
 }
 
 float Canvas::scaleFor(Vec2 screen) const {

@@ -34,9 +34,7 @@ struct Walker {
   }
 };
 
-bool catchesPointer(const UiElement& e) {
-  return e.image ? e.image->raycastTarget() : e.text->raycastTarget();
-}
+bool catchesPointer(const UiElement& e) { return e.image ? e.image->raycastTarget() : e.text->raycastTarget(); }
 
 Button* buttonAt(const GameObject& hit) {
   for (const GameObject* o = &hit; o; o = o->parent()) {

@@ -50,15 +50,18 @@ TEST_F(AdsSandboxConfigTest, BadFilesNameThePathAndTheReason) {
   };
   const Case cases[] = {
       {"[]", "(root): expected an object"},
-      {"{\"defaults\": {}}", "/defaults: unknown key; the keys here are default, units, initSeconds, "
-                             "closeButtonSeconds, rewardedSeconds, headlessCloseSeconds"},
+      {"{\"defaults\": {}}",
+       "/defaults: unknown key; the keys here are default, units, initSeconds, "
+       "closeButtonSeconds, rewardedSeconds, headlessCloseSeconds"},
       {"{\"default\": {\"fillRate\": 1.5}}", "/default/fillRate: expected a number from 0 to 1"},
       {"{\"default\": {\"fillRate\": \"all\"}}", "/default/fillRate: expected a number"},
       {"{\"default\": {\"paidMicros\": 1.5}}", "/default/paidMicros: expected a whole number"},
       {"{\"units\": []}", "/units: expected an object"},
-      {"{\"units\": {\"u/a\": {\"latencySeconds\": 4000}}}", "/units/u~1a/latencySeconds: expected a number from 0 to 3600"},
-      {"{\"units\": {\"u\": {\"eror\": \"x\"}}}", "/units/u/eror: unknown key; the keys here are fillRate, "
-                                                "latencySeconds, error, showFailRate, paidMicros, currency"},
+      {"{\"units\": {\"u/a\": {\"latencySeconds\": 4000}}}",
+       "/units/u~1a/latencySeconds: expected a number from 0 to 3600"},
+      {"{\"units\": {\"u\": {\"eror\": \"x\"}}}",
+       "/units/u/eror: unknown key; the keys here are fillRate, "
+       "latencySeconds, error, showFailRate, paidMicros, currency"},
       {"{\"initSeconds\": true}", "/initSeconds: expected a number"},
       {"{\"default\": ", "(root): invalid JSON at byte 13"},
       {std::string(20, '[') + std::string(20, ']'), "(root): nesting deeper than 16 levels at byte 16"},

@@ -20,7 +20,9 @@ class SandboxBannerTest : public SandboxFixture {
     eng::BannerEvents e;
     e.loaded = [this] { events.push_back("loaded"); };
     e.loadFailed = [this](const eng::AdError& err) { events.push_back("failed " + err.message); };
-    e.paid = [this](const eng::AdValue& v) { events.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); };
+    e.paid = [this](const eng::AdValue& v) {
+      events.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode);
+    };
     view.setEvents(e);
     return view;
   }

@@ -19,11 +19,11 @@ class SandboxLoadTest : public SandboxFixture {
   // Loads an interstitial and notes when and how it completed.
   Result& load(const std::string& unit) {
     Result& r = results.emplace_back();
-    ads.loadInterstitial(unit, eng::AdRequest{}, [this, &r](std::optional<eng::InterstitialAd> ad,
-                                                            std::optional<eng::AdError> error) {
-      r = {true, ad.has_value(), error ? error->message : "", now()};
-      EXPECT_NE(ad.has_value(), error.has_value());
-    });
+    ads.loadInterstitial(unit, eng::AdRequest{},
+                         [this, &r](std::optional<eng::InterstitialAd> ad, std::optional<eng::AdError> error) {
+                           r = {true, ad.has_value(), error ? error->message : "", now()};
+                           EXPECT_NE(ad.has_value(), error.has_value());
+                         });
     return r;
   }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -89,10 +88,11 @@ inline nlohmann::json holdX(const std::string& name, float x, float length = 1, 
 
 // A clip that moves local x linearly from `x0` at 0 to `x1` at `length`.
 inline nlohmann::json rampX(const std::string& name, float x0, float x1, float length = 1, const char* wrap = "once") {
-  return {{"name", name},
-          {"wrap", wrap},
-          {"tracks",
-           {{{"property", "position"}, {"keys", {{{"t", 0}, {"v", {x0, 0, 0}}}, {{"t", length}, {"v", {x1, 0, 0}}}}}}}}};
+  return {
+      {"name", name},
+      {"wrap", wrap},
+      {"tracks",
+       {{{"property", "position"}, {"keys", {{{"t", 0}, {"v", {x0, 0, 0}}}, {{"t", length}, {"v", {x1, 0, 0}}}}}}}}};
 }
 
 }  // namespace animtest

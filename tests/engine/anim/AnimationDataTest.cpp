@@ -12,21 +12,27 @@ namespace {
 
 // A valid controller; each case below breaks one thing in it.
 json goodController() {
-  return {{"parameters",
-           {{{"name", "go"}, {"type", "trigger"}},
-            {{"name", "index"}, {"type", "int"}, {"default", 1}},
-            {{"name", "velocity"}, {"type", "float"}, {"default", 1.5}},
-            {{"name", "idle"}, {"type", "bool"}, {"default", true}}}},
-          {"clips",
-           {{{"name", "Swim"},
-             {"wrap", "loop"},
-             {"tracks", {{{"path", "Tail"}, {"property", "rotation"}, {"keys", {{{"t", 0}, {"v", {0, 0, 0}}}, {{"t", 1}, {"v", {0, 20, 0}}}}}}}},
-             {"events", {{{"time", 0.5}, {"op", "DoIdle"}}}}}}},
-          {"states", {{{"name", "Swim"}, {"clip", "Swim"}, {"speedParameter", "velocity"}}, {{"name", "Bite"}}}},
-          {"transitions",
-           {{{"from", "Swim"}, {"to", "Bite"}, {"conditions", {{{"param", "go"}, {"mode", "if"}}, {{"param", "index"}, {"mode", "equals"}, {"value", 1}}}}},
-            {{"from", "Bite"}, {"to", "Swim"}, {"exitTime", 0.9}, {"duration", 0.1}},
-            {{"from", "*"}, {"to", "Swim"}, {"conditions", {{{"param", "idle"}, {"mode", "ifNot"}}}}}}}};
+  return {
+      {"parameters",
+       {{{"name", "go"}, {"type", "trigger"}},
+        {{"name", "index"}, {"type", "int"}, {"default", 1}},
+        {{"name", "velocity"}, {"type", "float"}, {"default", 1.5}},
+        {{"name", "idle"}, {"type", "bool"}, {"default", true}}}},
+      {"clips",
+       {{{"name", "Swim"},
+         {"wrap", "loop"},
+         {"tracks",
+          {{{"path", "Tail"},
+            {"property", "rotation"},
+            {"keys", {{{"t", 0}, {"v", {0, 0, 0}}}, {{"t", 1}, {"v", {0, 20, 0}}}}}}}},
+         {"events", {{{"time", 0.5}, {"op", "DoIdle"}}}}}}},
+      {"states", {{{"name", "Swim"}, {"clip", "Swim"}, {"speedParameter", "velocity"}}, {{"name", "Bite"}}}},
+      {"transitions",
+       {{{"from", "Swim"},
+         {"to", "Bite"},
+         {"conditions", {{{"param", "go"}, {"mode", "if"}}, {{"param", "index"}, {"mode", "equals"}, {"value", 1}}}}},
+        {{"from", "Bite"}, {"to", "Swim"}, {"exitTime", 0.9}, {"duration", 0.1}},
+        {{"from", "*"}, {"to", "Swim"}, {"conditions", {{{"param", "idle"}, {"mode", "ifNot"}}}}}}}};
 }
 
 TEST(AnimationDataTest, GoodControllerReadsEveryField) {
@@ -55,11 +61,14 @@ TEST(AnimationDataTest, BadControllerDataNamesThePlaceAndTheReason) {
   const std::vector<Case> cases = {
       {"/transitions/0/to", "Atack", "/transitions/0/to: no state is named \"Atack\""},
       {"/transitions/1/from", "Nowhere", "/transitions/1/from: no state is named \"Nowhere\""},
-      {"/transitions/0/conditions/0/mode", "ifNot", "/transitions/0/conditions/0/mode: \"ifNot\" cannot test the trigger"},
+      {"/transitions/0/conditions/0/mode", "ifNot",
+       "/transitions/0/conditions/0/mode: \"ifNot\" cannot test the trigger"},
       {"/transitions/0/conditions/1/mode", "if", "cannot test the int parameter \"index\""},
       {"/transitions/0/conditions/1/value", 1.5, "/transitions/0/conditions/1/value: an int parameter is compared"},
-      {"/transitions/0/conditions/1/param", "indx", "/transitions/0/conditions/1/param: no parameter is named \"indx\""},
-      {"/transitions/0/conditions", json::array(), "/transitions/0/conditions: a transition needs conditions or an exit time"},
+      {"/transitions/0/conditions/1/param", "indx",
+       "/transitions/0/conditions/1/param: no parameter is named \"indx\""},
+      {"/transitions/0/conditions", json::array(),
+       "/transitions/0/conditions: a transition needs conditions or an exit time"},
       {"/transitions/2/exitTime", 0.5, "/transitions/2/exitTime: a transition from any state has no exit time"},
       {"/transitions/1/exitTime", -1, "/transitions/1/exitTime: an exit time cannot be negative"},
       {"/transitions/1/duration", -0.1, "/transitions/1/duration: a blend duration cannot be negative"},
@@ -71,7 +80,8 @@ TEST(AnimationDataTest, BadControllerDataNamesThePlaceAndTheReason) {
       {"/parameters/1/default", true, "/parameters/1/default: an int parameter starts as a number"},
       {"/parameters/3/default", 1, "/parameters/3/default: a bool parameter starts as true or false"},
       {"/parameters/1/default", 0.5, "/parameters/1/default: an int parameter starts as a whole number"},
-      {"/parameters/1/type", "integer", "/parameters/1/type: expected one of \"bool\", \"int\", \"float\", \"trigger\""},
+      {"/parameters/1/type", "integer",
+       "/parameters/1/type: expected one of \"bool\", \"int\", \"float\", \"trigger\""},
       {"/parameters/2/name", "go", "/parameters/2/name: two parameters are named \"go\""},
       {"/clips/0/wrap", "pingpong", "/clips/0/wrap: expected one of \"once\", \"loop\", \"clampForever\""},
       {"/clips/0/tracks/0/property", "colour", "/clips/0/tracks/0/property: expected one of"},
@@ -94,8 +104,9 @@ TEST(AnimationDataTest, BadControllerDataNamesThePlaceAndTheReason) {
 
 TEST(AnimationDataTest, LoopNeedsALengthAndClipNamesAreUnique) {
   json still = {{"name", "Still"}, {"wrap", "loop"}, {"tracks", {{{"keys", {{{"t", 0}, {"v", {0, 0, 0}}}}}}}}};
-  EXPECT_NE(readErrorOf<ClipList>(json::array({still})).find("/0/wrap: a looping clip needs a length of at least 0.001 s"),
-            std::string::npos);
+  EXPECT_NE(
+      readErrorOf<ClipList>(json::array({still})).find("/0/wrap: a looping clip needs a length of at least 0.001 s"),
+      std::string::npos);
   still["length"] = 1;
   EXPECT_EQ(readErrorOf<ClipList>(json::array({still})), "");
   EXPECT_NE(readErrorOf<ClipList>(json::array({still, still})).find("/1/name: two clips are named \"Still\""),
@@ -107,7 +118,11 @@ TEST(AnimationDataTest, EventArgumentsKeepTheirType) {
     json arg;
     ArgKind kind;
   };
-  for (const auto& c : std::vector<Case>{{3, ArgKind::Int}, {0.5, ArgKind::Float}, {true, ArgKind::Bool}, {"x", ArgKind::String}, {nullptr, ArgKind::None}}) {
+  for (const auto& c : std::vector<Case>{{3, ArgKind::Int},
+                                         {0.5, ArgKind::Float},
+                                         {true, ArgKind::Bool},
+                                         {"x", ArgKind::String},
+                                         {nullptr, ArgKind::None}}) {
     auto e = readAs<ClipEvent>({{"time", 0}, {"op", "Mark"}, {"arg", c.arg}});
     EXPECT_EQ(argKindOf(e.arg.value), c.kind) << c.arg.dump();
   }
@@ -122,7 +137,12 @@ TEST(AnimationDataTest, TrackSamplesLinearlyAndHoldsItsEnds) {
     float at;
     Vec3 expected;
   };
-  for (const auto& c : std::vector<Case>{{0, {0, 0, 0}}, {0.5f, {0, 0, 0}}, {1, {5, -2, 1}}, {1.25f, {7.5f, -3, 1.5f}}, {1.5f, {20, 0, 0}}, {9, {20, 0, 0}}}) {
+  for (const auto& c : std::vector<Case>{{0, {0, 0, 0}},
+                                         {0.5f, {0, 0, 0}},
+                                         {1, {5, -2, 1}},
+                                         {1.25f, {7.5f, -3, 1.5f}},
+                                         {1.5f, {20, 0, 0}},
+                                         {9, {20, 0, 0}}}) {
     Vec3 v = t.sample(c.at);
     EXPECT_NEAR(v.x, c.expected.x, 1e-5f) << c.at;
     EXPECT_NEAR(v.y, c.expected.y, 1e-5f) << c.at;

@@ -15,7 +15,8 @@ json attackVariants() {
                            {"conditions",
                             {{{"param", "isAttackingTrigger"}, {"mode", "if"}},
                              {{"param", "attackIndex"}, {"mode", "equals"}, {"value", i}}}}});
-  return {{"parameters", {{{"name", "isAttackingTrigger"}, {"type", "trigger"}}, {{"name", "attackIndex"}, {"type", "int"}}}},
+  return {{"parameters",
+           {{{"name", "isAttackingTrigger"}, {"type", "trigger"}}, {{"name", "attackIndex"}, {"type", "int"}}}},
           {"states", {{{"name", "Swim"}}, {{"name", "Attack0"}}, {{"name", "Attack1"}}, {{"name", "Attack2"}}}},
           {"transitions", transitions}};
 }
@@ -56,18 +57,24 @@ TEST_F(AnimatorGraphTest, OrderedConditionsOnIntAndFloat) {
     bool moves;
   };
   const std::vector<Case> cases = {
-      {"float", "greater", 0.5f, 0.5f, false}, {"float", "greater", 0.5f, 0.51f, true},
-      {"float", "less", 0.5f, 0.49f, true},    {"float", "less", 0.5f, 0.5f, false},
-      {"int", "greater", 2, 3, true},          {"int", "greater", 2, 2, false},
-      {"int", "less", 2, 1, true},             {"int", "notEqual", 2, 2, false},
+      {"float", "greater", 0.5f, 0.5f, false},
+      {"float", "greater", 0.5f, 0.51f, true},
+      {"float", "less", 0.5f, 0.49f, true},
+      {"float", "less", 0.5f, 0.5f, false},
+      {"int", "greater", 2, 3, true},
+      {"int", "greater", 2, 2, false},
+      {"int", "less", 2, 1, true},
+      {"int", "notEqual", 2, 2, false},
       {"int", "notEqual", 2, 1, true},
   };
   for (const auto& c : cases) {
-    Animator& anim = addAnimator(
-        shark, {{"parameters", {{{"name", "p"}, {"type", c.type}}}},
-                {"states", {{{"name", "A"}}, {{"name", "B"}}}},
-                {"transitions",
-                 {{{"from", "A"}, {"to", "B"}, {"conditions", {{{"param", "p"}, {"mode", c.mode}, {"value", c.threshold}}}}}}}});
+    Animator& anim =
+        addAnimator(shark, {{"parameters", {{{"name", "p"}, {"type", c.type}}}},
+                            {"states", {{{"name", "A"}}, {{"name", "B"}}}},
+                            {"transitions",
+                             {{{"from", "A"},
+                               {"to", "B"},
+                               {"conditions", {{{"param", "p"}, {"mode", c.mode}, {"value", c.threshold}}}}}}}});
     if (std::string(c.type) == "int") {
       anim.setInteger("p", static_cast<int>(c.value));
     } else {
@@ -82,14 +89,13 @@ TEST_F(AnimatorGraphTest, OrderedConditionsOnIntAndFloat) {
 
 TEST_F(AnimatorGraphTest, AnyStateTransitionReentersOnlyWhenAllowed) {
   for (bool toSelf : {false, true}) {
-    Animator& anim = addAnimator(
-        shark, {{"parameters", {{{"name", "isHurt"}, {"type", "bool"}}}},
-                {"states", {{{"name", "Swim"}}, {{"name", "Hurt"}}}},
-                {"transitions",
-                 {{{"from", "*"},
-                   {"to", "Hurt"},
-                   {"canTransitionToSelf", toSelf},
-                   {"conditions", {{{"param", "isHurt"}, {"mode", "if"}}}}}}}});
+    Animator& anim = addAnimator(shark, {{"parameters", {{{"name", "isHurt"}, {"type", "bool"}}}},
+                                         {"states", {{{"name", "Swim"}}, {{"name", "Hurt"}}}},
+                                         {"transitions",
+                                          {{{"from", "*"},
+                                            {"to", "Hurt"},
+                                            {"canTransitionToSelf", toSelf},
+                                            {"conditions", {{{"param", "isHurt"}, {"mode", "if"}}}}}}}});
     anim.setBool("isHurt", true);
     frames(10);
     EXPECT_TRUE(anim.isInState("Hurt"));
@@ -118,9 +124,10 @@ TEST_F(AnimatorGraphTest, ExitTimeLetsTheStateFinishFirst) {
 }
 
 TEST_F(AnimatorGraphTest, StateSpeedTimesSpeedParameterAndAnimatorSpeed) {
-  Animator& anim = addAnimator(shark, {{"parameters", {{{"name", "velocity"}, {"type", "float"}, {"default", 1}}}},
-                                       {"clips", {holdX("Swim", 0, 2, "loop")}},
-                                       {"states", {{{"name", "Swim"}, {"clip", "Swim"}, {"speed", 0.5}, {"speedParameter", "velocity"}}}}});
+  Animator& anim = addAnimator(
+      shark, {{"parameters", {{{"name", "velocity"}, {"type", "float"}, {"default", 1}}}},
+              {"clips", {holdX("Swim", 0, 2, "loop")}},
+              {"states", {{{"name", "Swim"}, {"clip", "Swim"}, {"speed", 0.5}, {"speedParameter", "velocity"}}}}});
   anim.setFloat("velocity", 2.2f);
   anim.speed = 2;
   frames(10);
@@ -130,12 +137,14 @@ TEST_F(AnimatorGraphTest, StateSpeedTimesSpeedParameterAndAnimatorSpeed) {
 TEST_F(AnimatorGraphTest, StateClipMovesAChildAndWrapsWhenLooping) {
   GameObject& tail = engine.instantiate(*engine.makeDetached("Tail"), &shark);
   tail.setName("Tail");
-  json wag = {{"name", "Wag"},
-              {"wrap", "loop"},
-              {"tracks",
-               {{{"path", "Tail"},
-                 {"property", "rotation"},
-                 {"keys", {{{"t", 0}, {"v", {0, -10, 0}}}, {{"t", 0.5}, {"v", {0, 10, 0}}}, {{"t", 1}, {"v", {0, -10, 0}}}}}}}}};
+  json wag = {
+      {"name", "Wag"},
+      {"wrap", "loop"},
+      {"tracks",
+       {{{"path", "Tail"},
+         {"property", "rotation"},
+         {"keys",
+          {{{"t", 0}, {"v", {0, -10, 0}}}, {{"t", 0.5}, {"v", {0, 10, 0}}}, {{"t", 1}, {"v", {0, -10, 0}}}}}}}}};
   addAnimator(shark, {{"clips", {wag}}, {"states", {{{"name", "Swim"}, {"clip", "Wag"}}}}});
   frames(10);  // 0.2 s: 40 % of the way from -10 to 10
   EXPECT_NEAR(tail.transform().localEulerAngles().y, 360 - 2, 1e-3f);
@@ -146,10 +155,12 @@ TEST_F(AnimatorGraphTest, StateClipMovesAChildAndWrapsWhenLooping) {
 
 TEST_F(AnimatorGraphTest, BlendDurationCrossesBetweenTheTwoPoses) {
   Animator& anim = addAnimator(
-      shark, {{"parameters", {{{"name", "go"}, {"type", "trigger"}}}},
-              {"clips", {holdX("Left", 0), holdX("Right", 10)}},
-              {"states", {{{"name", "A"}, {"clip", "Left"}}, {{"name", "B"}, {"clip", "Right"}}}},
-              {"transitions", {{{"from", "A"}, {"to", "B"}, {"duration", 0.1}, {"conditions", {{{"param", "go"}, {"mode", "if"}}}}}}}});
+      shark,
+      {{"parameters", {{{"name", "go"}, {"type", "trigger"}}}},
+       {"clips", {holdX("Left", 0), holdX("Right", 10)}},
+       {"states", {{{"name", "A"}, {"clip", "Left"}}, {{"name", "B"}, {"clip", "Right"}}}},
+       {"transitions",
+        {{{"from", "A"}, {"to", "B"}, {"duration", 0.1}, {"conditions", {{{"param", "go"}, {"mode", "if"}}}}}}}});
   frames(1);
   anim.setTrigger("go");
   frames(1);
@@ -176,7 +187,9 @@ TEST_F(AnimatorGraphTest, ControllerBuiltInCodeIsCheckedBeforeItPlays) {
   anim.controller.transitions.push_back(broken);
   anim.setBool("go", true);
   frames(3);
-  EXPECT_EQ(linesWith("Animator on 'Shark' cannot play its controller: /transitions/0/to: no state is named \"Nowhere\""), 1u);
+  EXPECT_EQ(
+      linesWith("Animator on 'Shark' cannot play its controller: /transitions/0/to: no state is named \"Nowhere\""),
+      1u);
   EXPECT_TRUE(anim.getBool("go"));
   EXPECT_EQ(anim.currentStateName(), "");
 }
@@ -191,10 +204,11 @@ TEST_F(AnimatorGraphTest, ACopyStartsFreshAndMovesItsOwnChildren) {
   GameObject& child = engine.instantiate(*engine.makeDetached("Fin"), &shark);
   child.setName("Fin");
   Animator& anim = addAnimator(
-      shark, {{"parameters", {{{"name", "go"}, {"type", "trigger"}}}},
-              {"clips", {{{"name", "Flap"}, {"tracks", {{{"path", "Fin"}, {"keys", {{{"t", 0}, {"v", {0, 3, 0}}}}}}}}}}},
-              {"states", {{{"name", "A"}}, {{"name", "B"}, {"clip", "Flap"}}}},
-              {"transitions", {{{"from", "A"}, {"to", "B"}, {"conditions", {{{"param", "go"}, {"mode", "if"}}}}}}}});
+      shark,
+      {{"parameters", {{{"name", "go"}, {"type", "trigger"}}}},
+       {"clips", {{{"name", "Flap"}, {"tracks", {{{"path", "Fin"}, {"keys", {{{"t", 0}, {"v", {0, 3, 0}}}}}}}}}}},
+       {"states", {{{"name", "A"}}, {{"name", "B"}, {"clip", "Flap"}}}},
+       {"transitions", {{{"from", "A"}, {"to", "B"}, {"conditions", {{{"param", "go"}, {"mode", "if"}}}}}}}});
   anim.setTrigger("go");
   frames(1);
   ASSERT_TRUE(anim.isInState("B"));

@@ -31,18 +31,19 @@ TEST(EventSweepTest, HalfOpenIntervalInBothDirections) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {0, 0.5, false, {"0"}},              // start taken, end left for the next sweep
+      {0, 0.5, false, {"0"}},  // start taken, end left for the next sweep
       {0.5, 0.52, false, {"0.5"}},
       {0.52, 1.0, false, {}},
-      {1.0, 1.02, false, {"1"}},           // past the end of a clip that holds its last pose
-      {0.5, 1.0, true, {"0.5", "1"}},      // the last sweep of a clip that stops at its end
-      {1.0, 0.5, false, {"1"}},            // backwards: (to, from]
+      {1.0, 1.02, false, {"1"}},       // past the end of a clip that holds its last pose
+      {0.5, 1.0, true, {"0.5", "1"}},  // the last sweep of a clip that stops at its end
+      {1.0, 0.5, false, {"1"}},        // backwards: (to, from]
       {0.5, 0.48, false, {"0.5"}},
-      {0.5, 0.0, true, {"0.5", "0"}},      // stopping at 0 going backwards, in the order passed
+      {0.5, 0.0, true, {"0.5", "0"}},  // stopping at 0 going backwards, in the order passed
       {0.3, 0.3, false, {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(labels(eventsSwept(clip, WrapMode::Once, c.from, c.to, c.closed)), c.expected) << c.from << " -> " << c.to;
+    EXPECT_EQ(labels(eventsSwept(clip, WrapMode::Once, c.from, c.to, c.closed)), c.expected)
+        << c.from << " -> " << c.to;
 }
 
 TEST(EventSweepTest, LoopingClipFiresEachCycle) {
@@ -85,13 +86,17 @@ struct ClipEventTest : AnimFixture {
 
 TEST_F(ClipEventTest, AttackClipOpensAndClosesTheWindowAsThePlayheadPasses) {
   json bite = holdX("Bite", 0, 0.5f);
-  bite["events"] = {{{"time", 0}, {"op", "DoIdle"}}, {{"time", 0.1}, {"op", "AttackEvent"}}, {{"time", 0.3}, {"op", "DisableAttack"}}};
-  Animator& anim = addAnimator(shark, {{"parameters", {{{"name", "isAttackingTrigger"}, {"type", "trigger"}}}},
-                                       {"clips", {bite}},
-                                       {"states", {{{"name", "Swim"}}, {{"name", "Attack"}, {"clip", "Bite"}}}},
-                                       {"transitions",
-                                        {{{"from", "Swim"}, {"to", "Attack"}, {"conditions", {{{"param", "isAttackingTrigger"}, {"mode", "if"}}}}},
-                                         {{"from", "Attack"}, {"to", "Swim"}, {"exitTime", 1}}}}});
+  bite["events"] = {{{"time", 0}, {"op", "DoIdle"}},
+                    {{"time", 0.1}, {"op", "AttackEvent"}},
+                    {{"time", 0.3}, {"op", "DisableAttack"}}};
+  Animator& anim = addAnimator(
+      shark,
+      {{"parameters", {{{"name", "isAttackingTrigger"}, {"type", "trigger"}}}},
+       {"clips", {bite}},
+       {"states", {{{"name", "Swim"}}, {{"name", "Attack"}, {"clip", "Bite"}}}},
+       {"transitions",
+        {{{"from", "Swim"}, {"to", "Attack"}, {"conditions", {{{"param", "isAttackingTrigger"}, {"mode", "if"}}}}},
+         {{"from", "Attack"}, {"to", "Swim"}, {"exitTime", 1}}}}});
   probe.playhead = [&] { return anim.currentNormalizedTime() * 0.5; };
   frames(3);
   EXPECT_TRUE(probe.calls.empty());
@@ -117,7 +122,8 @@ TEST_F(ClipEventTest, LoopingStateRaisesItsEventEveryCycle) {
 }
 
 TEST_F(ClipEventTest, LegacyClipFiresItsEventsForwardsAndBackwards) {
-  LegacyAnimation& anim = addLegacy(shark, json::array({withEvents(holdX("Slide", 0, 1), {{0, "0"}, {0.2f, "0.2"}, {0.8f, "0.8"}, {1, "1"}})}));
+  LegacyAnimation& anim = addLegacy(
+      shark, json::array({withEvents(holdX("Slide", 0, 1), {{0, "0"}, {0.2f, "0.2"}, {0.8f, "0.8"}, {1, "1"}})}));
   ASSERT_TRUE(anim.play("Slide"));
   frames(60);
   EXPECT_EQ(probe.calls, (std::vector<std::string>{"Mark 0", "Mark 0.2", "Mark 0.8", "Mark 1"}));

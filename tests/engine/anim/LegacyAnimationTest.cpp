@@ -10,8 +10,9 @@ namespace {
 
 struct LegacyAnimationTest : AnimFixture {
   GameObject& panel = engine.createObject("Panel");
-  LegacyAnimation& anim = addLegacy(panel, json::array({rampX("SlideIn", 0, 10, 1), holdX("Left", -5), holdX("Right", 5),
-                                                        rampX("Spin", 0, 10, 1, "loop"), rampX("Hold", 0, 10, 1, "clampForever")}));
+  LegacyAnimation& anim =
+      addLegacy(panel, json::array({rampX("SlideIn", 0, 10, 1), holdX("Left", -5), holdX("Right", 5),
+                                    rampX("Spin", 0, 10, 1, "loop"), rampX("Hold", 0, 10, 1, "clampForever")}));
   float x() const { return panel.transform().localPosition().x; }
 };
 

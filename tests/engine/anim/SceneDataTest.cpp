@@ -37,7 +37,8 @@ TEST_F(SceneDataTest, BadGraphIsRejectedByTheLoaderWithItsPath) {
     loader.load({"bad", "scenes/bad_transition.json"}, -1);
     FAIL() << "loaded a transition to a missing state";
   } catch (const SceneLoadError& e) {
-    EXPECT_NE(std::string(e.what()).find("/objects/0/components/0/fields/controller/transitions/0/to: no state is named \"Atack\""),
+    EXPECT_NE(std::string(e.what()).find(
+                  "/objects/0/components/0/fields/controller/transitions/0/to: no state is named \"Atack\""),
               std::string::npos)
         << e.what();
   }

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
-#include "support/SceneText.h"
 #include "WavBytes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/NullMixer.h"
 #include "engine/core/Core.h"
+#include "support/SceneText.h"
 
 using namespace eng;
 
@@ -48,7 +47,8 @@ struct AudioSourceTest : ::testing::Test {
   }
   void writeClip(const std::string& name, size_t frames) {
     auto bytes = audiotest::wavBytes({.data = audiotest::pcm16(std::vector<std::int16_t>(frames, 1000))});
-    std::ofstream(clips / (name + ".wav"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(clips / (name + ".wav"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
   GameObject& object(const char* path) { return *engine.activeScene()->find(path); }
   AudioSource& source(const char* path) { return *object(path).getComponent<AudioSource>(); }
@@ -162,11 +162,13 @@ TEST_F(AudioSourceTest, ClipNamesInScenesStayInsideTheClipFolder) {
   const char* bad[] = {R"("../secret")", R"("/etc/passwd")", R"("a//b")", "42"};
   for (const char* name : bad) {
     std::string error = scenes.error(engine, std::string(R"({"objects": [{"name": "S", "components": [
-      {"type": "AudioSource", "fields": {"clip": )") + name + "}}]}]}");
+      {"type": "AudioSource", "fields": {"clip": )") +
+                                                 name + "}}]}]}");
     EXPECT_NE(error.find("/objects/0/components/0/fields/clip"), std::string::npos) << name << ": " << error;
   }
   EXPECT_EQ(scenes.error(engine, R"({"objects": [{"name": "S", "components": [
-    {"type": "AudioSource", "fields": {"clip": "cries/male 2.wav"}}]}]})"), "");
+    {"type": "AudioSource", "fields": {"clip": "cries/male 2.wav"}}]}]})"),
+            "");
 }
 
 }  // namespace

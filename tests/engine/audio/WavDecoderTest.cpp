@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "WavBytes.h"
@@ -29,15 +28,21 @@ TEST(WavDecoderTest, DecodesEverySupportedSampleFormatToUnitFloats) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
       {"8-bit unsigned", audiotest::wavBytes({.bits = 8, .data = {0, 128, 255}}), 1, {-1, 0, 127 / 128.0f}},
-      {"16-bit stereo", audiotest::wavBytes({.channels = 2, .data = audiotest::pcm16({-32768, 16384, 32767, 0})}), 2,
+      {"16-bit stereo",
+       audiotest::wavBytes({.channels = 2, .data = audiotest::pcm16({-32768, 16384, 32767, 0})}),
+       2,
        {-1, 0.5f, 32767 / 32768.0f, 0}},
       {"24-bit", audiotest::wavBytes({.bits = 24, .data = {0x00, 0x00, 0x80, 0x00, 0x00, 0x40}}), 1, {-1, 0.5f}},
       {"32-bit integer", audiotest::wavBytes({.bits = 32, .data = {0, 0, 0, 0x80, 0, 0, 0, 0x40}}), 1, {-1, 0.5f}},
       {"32-bit float, out-of-range and NaN samples tamed",
-       audiotest::wavBytes({.format = 3, .bits = 32, .data = audiotest::float32({0.25f, -2.0f, nan})}), 1, {0.25f, -1, 0}},
+       audiotest::wavBytes({.format = 3, .bits = 32, .data = audiotest::float32({0.25f, -2.0f, nan})}),
+       1,
+       {0.25f, -1, 0}},
       {"extensible header", audiotest::wavBytes({.extensible = true, .data = audiotest::pcm16({16384})}), 1, {0.5f}},
       {"an odd-sized chunk before the format is skipped with its padding",
-       withChunkFirst("LIST", {1, 2, 3}, {.data = audiotest::pcm16({16384})}), 1, {0.5f}},
+       withChunkFirst("LIST", {1, 2, 3}, {.data = audiotest::pcm16({16384})}),
+       1,
+       {0.5f}},
       {"a cut-off last frame is dropped", audiotest::wavBytes({.data = {0x00, 0x40, 0x00}}), 1, {0.5f}},
   };
   for (const auto& c : cases) {

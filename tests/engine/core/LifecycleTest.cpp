@@ -10,7 +10,9 @@ namespace {
 
 struct Holder : Component {
   static constexpr const char* kTypeName = "Holder";
-  static void describe(TypeBuilder<Holder>& b) { b.field("target", &Holder::target).field("outside", &Holder::outside); }
+  static void describe(TypeBuilder<Holder>& b) {
+    b.field("target", &Holder::target).field("outside", &Holder::outside);
+  }
   Ref<GameObject> target;
   Ref<GameObject> outside;
 };
@@ -131,8 +133,8 @@ TEST_F(LifecycleTest, DestroyInUpdateSkipsLateUpdateAndFinishesBeforeRender) {
   };
   engine.frame(kDt);
   EXPECT_TRUE(foundAfterDestroy);
-  EXPECT_EQ(trace.lines, (std::vector<std::string>{"X.physicsStep", "X.update", "X.disabled", "X.destroyed",
-                                                   "render", "endFrame"}));
+  EXPECT_EQ(trace.lines,
+            (std::vector<std::string>{"X.physicsStep", "X.update", "X.disabled", "X.destroyed", "render", "endFrame"}));
   EXPECT_FALSE(handle);
   EXPECT_EQ(engine.findFirst<Probe>(), nullptr);
 }

@@ -34,7 +34,10 @@ class Probe : public eng::Component {
  public:
   static constexpr const char* kTypeName = "Probe";
   static void describe(eng::TypeBuilder<Probe>& b) {
-    b.op("Ping", &Probe::ping).op("Say", &Probe::say).sequence("Waiter", &Probe::waiter).sequence("Ticker", &Probe::ticker);
+    b.op("Ping", &Probe::ping)
+        .op("Say", &Probe::say)
+        .sequence("Waiter", &Probe::waiter)
+        .sequence("Ticker", &Probe::ticker);
   }
 
   Trace* trace = nullptr;

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
 #include "engine/core/TransformWatcher.h"
@@ -49,12 +48,27 @@ TEST(TransformCacheTest, KeptWorldValuesFollowEveryKindOfChangeAbove) {
     Vec3 handPosition;
   };
   const Case cases[] = {
-      {"root moved", [](Chain& c) { c.root.transform().setPosition({5, 0, 0}); }, {6, 0, 2}},
-      {"root turned", [](Chain& c) { c.root.transform().setRotation(fromEuler({0, 90, 0})); }, {2, 0, -1}},
-      {"root scaled", [](Chain& c) { c.root.transform().setLocalScale({2, 2, 2}); }, {2, 0, 4}},
-      {"arm moved in its own space", [](Chain& c) { c.arm.transform().translate({0, 3, 0}); }, {1, 3, 2}},
-      {"hand moved to the root, keeping its local pose", [](Chain& c) { c.hand.setParent(&c.root, false); },
-       {1, 0, 0}},
+      {"root moved",
+       [](Chain& c) {
+         c.root.transform().setPosition({5, 0, 0});
+       },
+       {6, 0, 2}},
+      {"root turned",
+       [](Chain& c) {
+         c.root.transform().setRotation(fromEuler({0, 90, 0}));
+       },
+       {2, 0, -1}},
+      {"root scaled",
+       [](Chain& c) {
+         c.root.transform().setLocalScale({2, 2, 2});
+       },
+       {2, 0, 4}},
+      {"arm moved in its own space",
+       [](Chain& c) {
+         c.arm.transform().translate({0, 3, 0});
+       },
+       {1, 3, 2}},
+      {"hand moved to the root, keeping its local pose", [](Chain& c) { c.hand.setParent(&c.root, false); }, {1, 0, 0}},
       {"arm made a root after the root moved, then the old root moved back",
        [](Chain& c) {
          c.root.transform().setPosition({5, 0, 0});

@@ -25,7 +25,10 @@ TEST_F(InputTest, KeyEdgesLastOneFrame) {
   };
   const std::vector<Case> cases = {
       {"press, hold, release",
-       {{{press}, true, true, false}, {{}, true, false, false}, {{release}, false, false, true}, {{}, false, false, false}}},
+       {{{press}, true, true, false},
+        {{}, true, false, false},
+        {{release}, false, false, true},
+        {{}, false, false, false}}},
       {"tap between two frames", {{{press, release}, false, true, true}, {{}, false, false, false}}},
       {"let go and press again between two frames",
        {{{press}, true, true, false}, {{release, press}, true, true, true}, {{}, true, false, false}}},
@@ -60,8 +63,8 @@ struct Reader : Component {
   }
   void lateUpdate() override { note("late"); }
   void note(const char* when) {
-    seen.push_back(std::string(when) + (input->key("space") ? " space" : "") + (input->pointerHeld() ? " pointer" : "") +
-                   " " + std::to_string(input->touchAxis("Vertical")));
+    seen.push_back(std::string(when) + (input->key("space") ? " space" : "") +
+                   (input->pointerHeld() ? " pointer" : "") + " " + std::to_string(input->touchAxis("Vertical")));
   }
 };
 
@@ -182,9 +185,11 @@ TEST_F(InputTest, MisspeltNamesAreErrorsAndChangeNothing) {
 }
 
 TEST(KeyNamesTest, KnownKeys) {
-  for (const char* k : {"a", "z", "0", "9", "c", "space", "left shift", "right shift", "up", "escape", "f1", "f11", "f12"})
+  for (const char* k :
+       {"a", "z", "0", "9", "c", "space", "left shift", "right shift", "up", "escape", "f1", "f11", "f12"})
     EXPECT_TRUE(isKnownKey(k)) << k;
-  for (const char* k : {"", "A", "Space", "leftshift", "f0", "f13", "f01", "ab", "f1x"}) EXPECT_FALSE(isKnownKey(k)) << k;
+  for (const char* k : {"", "A", "Space", "leftshift", "f0", "f13", "f01", "ab", "f1x"})
+    EXPECT_FALSE(isKnownKey(k)) << k;
 }
 
 }  // namespace

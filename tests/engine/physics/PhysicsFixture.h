@@ -1,8 +1,7 @@
 #pragma once
 // A headless engine with the physics world, and a component that writes down the trigger events it hears.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

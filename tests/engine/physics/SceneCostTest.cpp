@@ -1,11 +1,10 @@
 // A small scene file that names a prefab many times is refused once it would create more objects or
 // colliders than a scene may, with the usual one-line error at the entry that crossed the cap.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsTypes.h"

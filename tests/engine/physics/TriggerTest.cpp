@@ -1,9 +1,8 @@
 #include <algorithm>
+#include <map>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/TriggerBroadphase.h"
-
-#include <map>
 
 using namespace eng;
 using namespace phys_test;
@@ -388,7 +387,8 @@ TEST_F(PhysicsTest, ManyTriggersOnOneSpotKeepABoundedNumberOfPairsEach) {
   events.clear();
   for (int i = 0; i < 5; ++i) pile[i]->transform().setPosition(Vec3(0.1f * i, 1000, 0));
   step();
-  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.find(" enter ") != std::string::npos; }),
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.find(" enter ") != std::string::npos; }),
             5 * 4);
 }
 

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/platform/AppServices.h"
 #include "engine/platform/DependencyCheck.h"
@@ -59,19 +58,40 @@ TEST_F(AppServicesTest, CheckReportsTheFirstMissingDependency) {
     return dir.path() / "empty";
   };
   const Case cases[] = {
-      {"all present", [&] { return AppServicesSettings{data(), assets()}; },
+      {"all present",
+       [&] {
+         return AppServicesSettings{data(), assets()};
+       },
        DependencyStatus::Available},
-      {"data folder under a file", [&] { return AppServicesSettings{plainFile() / "data", assets()}; },
+      {"data folder under a file",
+       [&] {
+         return AppServicesSettings{plainFile() / "data", assets()};
+       },
        DependencyStatus::UnavailableDataFolderNotWritable},
-      {"data folder is a file", [&] { return AppServicesSettings{plainFile(), assets()}; },
+      {"data folder is a file",
+       [&] {
+         return AppServicesSettings{plainFile(), assets()};
+       },
        DependencyStatus::UnavailableDataFolderNotWritable},
-      {"no assets", [&] { return AppServicesSettings{data(), dir.path() / "nowhere"}; },
+      {"no assets",
+       [&] {
+         return AppServicesSettings{data(), dir.path() / "nowhere"};
+       },
        DependencyStatus::UnavailableAssetsMissing},
-      {"assets is a file", [&] { return AppServicesSettings{data(), plainFile()}; },
+      {"assets is a file",
+       [&] {
+         return AppServicesSettings{data(), plainFile()};
+       },
        DependencyStatus::UnavailableAssetsMissing},
-      {"empty assets", [&] { return AppServicesSettings{data(), emptyAssets()}; },
+      {"empty assets",
+       [&] {
+         return AppServicesSettings{data(), emptyAssets()};
+       },
        DependencyStatus::UnavailableAssetsMissing},
-      {"both missing", [&] { return AppServicesSettings{plainFile() / "d", dir.path() / "nowhere"}; },
+      {"both missing",
+       [&] {
+         return AppServicesSettings{plainFile() / "d", dir.path() / "nowhere"};
+       },
        DependencyStatus::UnavailableDataFolderNotWritable},
       {"not set up", [] { return AppServicesSettings{}; }, DependencyStatus::UnavailableInvalid},
   };

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/SceneText.h"
 #include "engine/core/Core.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/HeadlessDevice.h"
+#include "support/SceneText.h"
 
 using namespace eng;
 

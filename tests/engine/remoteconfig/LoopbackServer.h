@@ -1,8 +1,7 @@
 #pragma once
-#include <httplib.h>
-
 #include <chrono>
 #include <condition_variable>
+#include <httplib.h>
 #include <memory>
 #include <mutex>
 #include <string>

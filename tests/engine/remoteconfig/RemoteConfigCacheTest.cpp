@@ -53,7 +53,8 @@ TEST_F(RemoteConfigCacheTest, CachedCopyComesOncePerInstance) {
   ASSERT_TRUE(pumpUntil(rc, [&] { return got.responses.size() == 2; }));
   rc.fetch();
   ASSERT_TRUE(pumpUntil(rc, [&] { return got.responses.size() == 3; }));
-  EXPECT_EQ(got.origins(), (std::vector<ConfigOrigin>{ConfigOrigin::Cached, ConfigOrigin::Remote, ConfigOrigin::Remote}));
+  EXPECT_EQ(got.origins(),
+            (std::vector<ConfigOrigin>{ConfigOrigin::Cached, ConfigOrigin::Remote, ConfigOrigin::Remote}));
 }
 
 TEST_F(RemoteConfigCacheTest, CorruptCacheIsIgnoredWithOneLine) {
@@ -88,7 +89,8 @@ TEST_F(RemoteConfigCacheTest, UnwritableCacheStillDeliversTheResponseAndSaysSo) 
   Received got = fetchOnce(s);
   EXPECT_EQ(got.origins(), std::vector<ConfigOrigin>{ConfigOrigin::Remote});
   ASSERT_EQ(remoteConfigLines().size(), 1u);
-  EXPECT_EQ(remoteConfigLines()[0].rfind("Remote config: cannot write cache file " + s.cacheFile.string() + ": ", 0), 0u)
+  EXPECT_EQ(remoteConfigLines()[0].rfind("Remote config: cannot write cache file " + s.cacheFile.string() + ": ", 0),
+            0u)
       << remoteConfigLines()[0];
 }
 

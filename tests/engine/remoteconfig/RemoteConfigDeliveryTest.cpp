@@ -35,7 +35,8 @@ TEST_F(RemoteConfigDeliveryTest, InjectedResponsesArriveInOrderOnTheNextFrame) {
   rc.inject({ConfigOrigin::Remote, {{"Ads_Enabler", true}}});
   EXPECT_TRUE(got.responses.empty());
   rc.beginFrame();
-  EXPECT_EQ(got.origins(), (std::vector<ConfigOrigin>{ConfigOrigin::Defaults, ConfigOrigin::Cached, ConfigOrigin::Remote}));
+  EXPECT_EQ(got.origins(),
+            (std::vector<ConfigOrigin>{ConfigOrigin::Defaults, ConfigOrigin::Cached, ConfigOrigin::Remote}));
   EXPECT_TRUE(got.responses[2].getBool("Ads_Enabler"));
   rc.beginFrame();
   EXPECT_EQ(got.responses.size(), 3u);

@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include <optional>
+#include <sys/stat.h>
 
 #include "RemoteConfigFixture.h"
 

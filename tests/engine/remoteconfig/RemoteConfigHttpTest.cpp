@@ -18,14 +18,14 @@ class RemoteConfigHttpTest : public RemoteConfigTest {
   void SetUp() override {
     RemoteConfigTest::SetUp();
     auto& r = server.routes();
-    r.Get("/good.json", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(kGoodJson, "application/json");
-    });
+    r.Get("/good.json",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content(kGoodJson, "application/json"); });
     r.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
       res.status = 500;
       res.set_content(kGoodJson, "application/json");
     });
-    r.Get("/moved", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/good.json")); });
+    r.Get("/moved",
+          [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/good.json")); });
     r.Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
       ++slowHits;
       gate.hold(20s);
@@ -120,7 +120,8 @@ TEST_F(RemoteConfigHttpTest, ServerSlowerThanTheTimeoutGivesDefaults) {
   EXPECT_FALSE(gate.answered());
   EXPECT_EQ(got.origins(), std::vector<ConfigOrigin>{ConfigOrigin::Defaults});
   ASSERT_EQ(remoteConfigLines().size(), 1u);
-  EXPECT_EQ(remoteConfigLines()[0], "Remote config: fetch from " + server.url("/slow") + " failed: timed out after 0.3 s");
+  EXPECT_EQ(remoteConfigLines()[0],
+            "Remote config: fetch from " + server.url("/slow") + " failed: timed out after 0.3 s");
 }
 
 TEST_F(RemoteConfigHttpTest, DeadlineHoldsAgainstAServerThatNeverGoesQuiet) {
@@ -132,7 +133,8 @@ TEST_F(RemoteConfigHttpTest, DeadlineHoldsAgainstAServerThatNeverGoesQuiet) {
   EXPECT_FALSE(drip.ranOutOnItsOwn());
   EXPECT_EQ(got.origins(), std::vector<ConfigOrigin>{ConfigOrigin::Defaults});
   ASSERT_EQ(remoteConfigLines().size(), 1u);
-  EXPECT_EQ(remoteConfigLines()[0], "Remote config: fetch from " + drip.url("/c.json") + " failed: timed out after 0.3 s");
+  EXPECT_EQ(remoteConfigLines()[0],
+            "Remote config: fetch from " + drip.url("/c.json") + " failed: timed out after 0.3 s");
 }
 
 TEST_F(RemoteConfigHttpTest, NothingListensGivesDefaults) {

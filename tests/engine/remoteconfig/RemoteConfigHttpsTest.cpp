@@ -33,7 +33,8 @@ TEST_F(RemoteConfigHttpsTest, TrustedCertificateGivesARemoteResponse) {
   RemoteConfigSettings s = settingsFor(server.url("/c.json", "https"));
   s.caCertFile = cert.certFile();
   Received got = fetchOnce(s);
-  ASSERT_EQ(got.origins(), std::vector<ConfigOrigin>{ConfigOrigin::Remote}) << testing::PrintToString(remoteConfigLines());
+  ASSERT_EQ(got.origins(), std::vector<ConfigOrigin>{ConfigOrigin::Remote})
+      << testing::PrintToString(remoteConfigLines());
   EXPECT_TRUE(got.responses[0].getBool("Ads_Enabler"));
 }
 

@@ -1,12 +1,11 @@
 #pragma once
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 namespace eng::test {
@@ -26,7 +25,8 @@ class SelfSignedCertificate {
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert.get(), name);
     addExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1");
     addExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
@@ -34,7 +34,8 @@ class SelfSignedCertificate {
     if (!X509_sign(cert.get(), key.get(), EVP_sha256())) throw std::runtime_error("cannot sign a test certificate");
 
     writePem(certFile_, [&](FILE* f) { return PEM_write_X509(f, cert.get()); });
-    writePem(keyFile_, [&](FILE* f) { return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    writePem(keyFile_,
+             [&](FILE* f) { return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   }
 
   const std::filesystem::path& certFile() const { return certFile_; }

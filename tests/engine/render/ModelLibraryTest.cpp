@@ -1,14 +1,13 @@
 // The model files the scenes draw: every reference in the shipped prefabs and scenes resolves, the
 // meshes come in in the game's axes with faces turned out, and bad files are refused with a reason.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/ModelLibrary.h"
@@ -115,8 +114,7 @@ TEST(ModelLibraryTest, RefusesBadFilesAndNamesWithAReasonAndLogsEachOnce) {
   };
   for (const Case& c : {Case{"models/missing.glb", "Body", "can not be read"},
                         Case{"../models/good.glb", "Body", "not a .glb path inside the assets folder"},
-                        Case{"models/good.gltf", "Body", "not a .glb path"},
-                        Case{"models/cut.glb", "Body", "cut.glb"},
+                        Case{"models/good.gltf", "Body", "not a .glb path"}, Case{"models/cut.glb", "Body", "cut.glb"},
                         Case{"models/text.glb", "Body", "not a readable binary glTF file"},
                         Case{"models/good.glb", "Fin", "has no mesh \"Fin\""}}) {
     std::string why;

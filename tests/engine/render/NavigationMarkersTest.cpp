@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 
-#include "support/SceneText.h"
 #include "engine/core/Core.h"
 #include "engine/render/NavMarker.h"
 #include "engine/render/NavigationMarkers.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "support/SceneText.h"
 
 using namespace eng;
 

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/SceneText.h"
 #include "engine/core/Core.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "support/SceneText.h"
 
 using namespace eng;
 

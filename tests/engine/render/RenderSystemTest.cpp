@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/SceneText.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "support/SceneText.h"
 
 using namespace eng;
 
@@ -124,8 +124,9 @@ TEST_F(RenderSystemTest, EnumFieldsAreWrittenByName) {
       {"Camera", "clearMode", "2", "expected one of"},
   };
   for (const auto& c : cases) {
-    std::string error = scenes.error(engine, std::string(R"({"objects": [{"name": "A", "components": [{"type": ")") +
-                                                 c.component + R"(", "fields": {")" + c.field + "\": " + c.value + "}}]}]}");
+    std::string error =
+        scenes.error(engine, std::string(R"({"objects": [{"name": "A", "components": [{"type": ")") + c.component +
+                                 R"(", "fields": {")" + c.field + "\": " + c.value + "}}]}]}");
     EXPECT_NE(error.find(std::string("/objects/0/components/0/fields/") + c.field), std::string::npos) << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
   }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 
-#include "support/SceneText.h"
 #include "engine/core/Core.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Text3D.h"
+#include "support/SceneText.h"
 
 using namespace eng;
 
@@ -50,9 +49,11 @@ TEST(Text3DTest, FieldsComeFromSceneDataAndEnabledTextsOnActiveObjectsAreDrawn) 
   EXPECT_EQ(textsDrawn(), 3u);
   engine.activeScene()->find("/Popup")->setActive(false);
   EXPECT_EQ(textsDrawn(), 2u);
-  EXPECT_NE(scenes.error(engine, R"({"objects": [{"name": "A", "components": [{"type": "Text3D", "fields": {"text": 25}}]}]})")
-                .find("expected a string"),
-            std::string::npos);
+  EXPECT_NE(
+      scenes
+          .error(engine, R"({"objects": [{"name": "A", "components": [{"type": "Text3D", "fields": {"text": 25}}]}]})")
+          .find("expected a string"),
+      std::string::npos);
 }
 
 }  // namespace

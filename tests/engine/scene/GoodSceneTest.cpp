@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "LoaderFixture.h"
@@ -98,7 +97,7 @@ TEST_F(GoodScene, MountingRunsCreatedInFilePreOrderAndEventsReachTheirTargets) {
   for (const auto& line : logLines())
     if (line.find(".created") != std::string::npos) created.push_back(line);
   EXPECT_EQ(created, (std::vector<std::string>{"Player.TestTarget.created", "Player.TestMover.created",
-                                                "Fin.TestMover.created", "Pause.TestTarget.created"}));
+                                               "Fin.TestMover.created", "Pause.TestTarget.created"}));
   EXPECT_FALSE(engine.log().contains("Fin.TestMover.enabled"));
 
   engine.log().clearCapture();
@@ -136,8 +135,8 @@ using nlohmann::json;
 std::string writeCrowdScene(const json& paths) {
   json swimmers = json::array();
   for (int i = 0; i < 40; ++i)
-    swimmers.push_back({{"name", i == 7 || i == 30 ? "Twin" : "Swimmer" + std::to_string(i)},
-                        {"children", {{{"name", "Hat"}}}}});
+    swimmers.push_back(
+        {{"name", i == 7 || i == 30 ? "Twin" : "Swimmer" + std::to_string(i)}, {"children", {{{"name", "Hat"}}}}});
   json roots = json::array();
   for (int i = 0; i < 12; ++i) {
     json root = {{"name", i == 2 || i == 9 ? "Crowd" : "Root" + std::to_string(i)}};

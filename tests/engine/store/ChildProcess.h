@@ -62,8 +62,7 @@ class ChildProcess {
   }
   void awaitGo() {
     char byte = 0;
-    while (read(fromParent_, &byte, 1) < 0 && errno == EINTR) {
-    }
+    while (read(fromParent_, &byte, 1) < 0 && errno == EINTR) {}
   }
 
   // Parent side. Returns the next line, or "" when the child is gone.
@@ -83,8 +82,7 @@ class ChildProcess {
     close(toChild_);
     close(fromChild_);
     int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
     pid_ = -1;
     outcome.exited = WIFEXITED(status);
     outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;

@@ -1,12 +1,12 @@
 // On a full disk the game keeps what the player did in memory, says once why saving fails, and saves
 // all of it, earlier changes with later ones, once there is space again.
+#include <csignal>
+
 #include "ChildProcess.h"
 #include "FullDisk.h"
 #include "StoreFixture.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
-
-#include <csignal>
 
 namespace eng::test {
 namespace {

@@ -1,11 +1,11 @@
 // The data folder: where it is, and a clear error when it or the store cannot be written.
-#include "ChildProcess.h"
-#include "StoreFixture.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <grp.h>
 #include <optional>
+
+#include "ChildProcess.h"
+#include "StoreFixture.h"
 
 namespace eng::test {
 namespace {

@@ -1,9 +1,9 @@
 // Writes reach the file at once and survive a process that is killed without closing the store.
-#include "ChildProcess.h"
-#include "StoreFixture.h"
-
 #include <csignal>
 #include <sys/resource.h>
+
+#include "ChildProcess.h"
+#include "StoreFixture.h"
 
 namespace eng::test {
 namespace {

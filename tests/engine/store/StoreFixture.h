@@ -1,14 +1,13 @@
 #pragma once
 
-#include "TempDir.h"
-#include "engine/store/Store.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "TempDir.h"
+#include "engine/store/Store.h"
 
 namespace eng::test {
 

@@ -1,8 +1,8 @@
 // A store held by another running copy is refused at open and never treated as corrupt.
+#include <sqlite3.h>
+
 #include "ChildProcess.h"
 #include "StoreFixture.h"
-
-#include <sqlite3.h>
 
 namespace eng::test {
 namespace {

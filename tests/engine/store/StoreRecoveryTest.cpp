@@ -1,11 +1,11 @@
 // An unusable store file is kept aside and replaced by a fresh store; other failures leave it alone.
-#include "StoreFixture.h"
-
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <sqlite3.h>
+
+#include "StoreFixture.h"
 
 namespace eng::test {
 namespace {
@@ -93,7 +93,8 @@ TEST_F(StoreRecovery, UnusableFileIsMovedAsideAndAFreshStoreIsUsed) {
          Store::open(f, nullptr)->setInt("good", 1);
          runSql(f, "PRAGMA ignore_check_constraints = 1; INSERT INTO prefs VALUES ('odd', 9, 1)");
        }},
-      {"foreign database", [](const auto& f) { runSql(f, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)"); }},
+      {"foreign database",
+       [](const auto& f) { runSql(f, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2)"); }},
       {"garbage with log and index",
        [](const auto& f) {
          writeFile(f, junk(4096, 4));

@@ -1,9 +1,9 @@
 // Writes grouped in a transaction reach the file together or not at all, and memory follows the file.
+#include <csignal>
+
 #include "ChildProcess.h"
 #include "FullDisk.h"
 #include "StoreFixture.h"
-
-#include <csignal>
 
 namespace eng::test {
 namespace {
@@ -86,7 +86,8 @@ TEST_F(StoreTransaction, ACommitThatFailsOnAFullDiskUndoesTheGroupAndTheStoreSta
       store->rollback();
       self.send("failed");
     }
-    self.send("cash " + std::to_string(store->getInt("cash")) + " level " + std::to_string(store->has("hLevelComplete")));
+    self.send("cash " + std::to_string(store->getInt("cash")) + " level " +
+              std::to_string(store->has("hLevelComplete")));
     freeDisk();
     store->setInt("cash", 150);
     self.send("after " + std::to_string(store->getInt("cash")));

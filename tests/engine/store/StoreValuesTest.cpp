@@ -1,10 +1,10 @@
 // Typed values, defaults, keys and their round trip through the file.
-#include "StoreFixture.h"
-
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include "StoreFixture.h"
 
 namespace eng::test {
 namespace {
@@ -13,31 +13,26 @@ using Value = std::variant<int32_t, float, std::string>;
 
 Value readAs(const Store& store, const std::string& key, StoreType type, const Value& def) {
   switch (type) {
-    case StoreType::Int:
-      return store.getInt(key, std::get<int32_t>(def));
-    case StoreType::Float:
-      return store.getFloat(key, std::get<float>(def));
-    case StoreType::String:
-      return store.getString(key, std::get<std::string>(def));
+    case StoreType::Int: return store.getInt(key, std::get<int32_t>(def));
+    case StoreType::Float: return store.getFloat(key, std::get<float>(def));
+    case StoreType::String: return store.getString(key, std::get<std::string>(def));
   }
   return {};
 }
 
 void put(Store& store, const std::string& key, const StoreEntry& entry) {
   switch (entry.type) {
-    case StoreType::Int:
-      return store.setInt(key, std::get<int32_t>(entry.value));
-    case StoreType::Float:
-      return store.setFloat(key, std::get<float>(entry.value));
-    case StoreType::String:
-      return store.setString(key, std::get<std::string>(entry.value));
+    case StoreType::Int: return store.setInt(key, std::get<int32_t>(entry.value));
+    case StoreType::Float: return store.setFloat(key, std::get<float>(entry.value));
+    case StoreType::String: return store.setString(key, std::get<std::string>(entry.value));
   }
 }
 
 // Floats compare by bits so that -0 and NaN count.
 bool sameValue(const Value& a, const Value& b) {
   if (a.index() != b.index()) return false;
-  if (auto* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  if (auto* fa = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
   return a == b;
 }
 

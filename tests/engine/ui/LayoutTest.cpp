@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
-
 #include "Recorder.h"
+#include "engine/ui/Button.h"
 
 using namespace eng;
 
@@ -21,7 +20,8 @@ TEST_P(LayoutTest, PlacesTheRectOnTheScreen) {
   const LayoutCase& c = GetParam();
   ui->setScreenSize(c.screen);
   mount(std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-    {"name": "Box", "components": [{"type": "UiRect", "fields": )") + c.rect + "}]}]}]}");
+    {"name": "Box", "components": [{"type": "UiRect", "fields": )") +
+        c.rect + "}]}]}]}");
   auto r = ui->screenRectOf(object("/Canvas/Box"));
   ASSERT_TRUE(r);
   EXPECT_NEAR(r->x, c.expected.x, 0.01f);
@@ -35,24 +35,39 @@ TEST_P(LayoutTest, PlacesTheRectOnTheScreen) {
 const float kWide = 1.2247449f;
 INSTANTIATE_TEST_SUITE_P(
     Anchors, LayoutTest,
-    ::testing::Values(
-        LayoutCase{"top-left corner", R"({"anchor": "topLeft", "pivot": [0, 1], "position": [10, -20], "size": [100, 50]})",
-                   {1280, 720}, {10, 20, 100, 50}},
-        LayoutCase{"bottom-right corner",
-                   R"({"anchor": "bottomRight", "pivot": [1, 0], "position": [-10, 20], "size": [100, 50]})",
-                   {1280, 720}, {1170, 650, 100, 50}},
-        LayoutCase{"centre, pivot in the middle", R"({"anchor": "center", "position": [10, 20], "size": [100, 50]})",
-                   {1280, 720}, {600, 315, 100, 50}},
-        LayoutCase{"stretched, inset by the negative size", R"({"anchor": "stretch", "size": [-20, -40]})", {1280, 720},
-                   {10, 20, 1260, 680}},
-        LayoutCase{"top edge strip", R"({"anchor": "topStretch", "pivot": [0.5, 1], "size": [0, 100]})", {1280, 720},
-                   {0, 0, 1280, 100}},
-        LayoutCase{"explicit anchors", R"({"anchor": {"min": [0.25, 0], "max": [0.75, 0.5]}})", {1280, 720},
-                   {320, 360, 640, 360}},
-        LayoutCase{"twice the reference window scales by 2", R"({"anchor": "center", "position": [10, 20], "size": [100, 50]})",
-                   {2560, 1440}, {1200, 630, 200, 100}},
-        LayoutCase{"a wider window keeps the corner in the corner", R"({"anchor": "topRight", "pivot": [1, 1], "size": [100, 50]})",
-                   {1920, 720}, {1920 - 100 * kWide, 0, 100 * kWide, 50 * kWide}}),
+    ::testing::Values(LayoutCase{"top-left corner",
+                                 R"({"anchor": "topLeft", "pivot": [0, 1], "position": [10, -20], "size": [100, 50]})",
+                                 {1280, 720},
+                                 {10, 20, 100, 50}},
+                      LayoutCase{
+                          "bottom-right corner",
+                          R"({"anchor": "bottomRight", "pivot": [1, 0], "position": [-10, 20], "size": [100, 50]})",
+                          {1280, 720},
+                          {1170, 650, 100, 50}},
+                      LayoutCase{"centre, pivot in the middle",
+                                 R"({"anchor": "center", "position": [10, 20], "size": [100, 50]})",
+                                 {1280, 720},
+                                 {600, 315, 100, 50}},
+                      LayoutCase{"stretched, inset by the negative size",
+                                 R"({"anchor": "stretch", "size": [-20, -40]})",
+                                 {1280, 720},
+                                 {10, 20, 1260, 680}},
+                      LayoutCase{"top edge strip",
+                                 R"({"anchor": "topStretch", "pivot": [0.5, 1], "size": [0, 100]})",
+                                 {1280, 720},
+                                 {0, 0, 1280, 100}},
+                      LayoutCase{"explicit anchors",
+                                 R"({"anchor": {"min": [0.25, 0], "max": [0.75, 0.5]}})",
+                                 {1280, 720},
+                                 {320, 360, 640, 360}},
+                      LayoutCase{"twice the reference window scales by 2",
+                                 R"({"anchor": "center", "position": [10, 20], "size": [100, 50]})",
+                                 {2560, 1440},
+                                 {1200, 630, 200, 100}},
+                      LayoutCase{"a wider window keeps the corner in the corner",
+                                 R"({"anchor": "topRight", "pivot": [1, 1], "size": [100, 50]})",
+                                 {1920, 720},
+                                 {1920 - 100 * kWide, 0, 100 * kWide, 50 * kWide}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct NestedLayoutTest : uitest::UiFixture {};
@@ -105,7 +120,8 @@ TEST_F(NestedLayoutTest, BadAnchorsAreRejectedAtLoad) {
   };
   for (const auto& c : cases) {
     std::string error = scenes.error(engine, std::string(R"({"objects": [{"name": "A", "components": [
-      {"type": "UiRect", "fields": {"anchor": )") + c.anchor + "}}]}]}");
+      {"type": "UiRect", "fields": {"anchor": )") +
+                                                 c.anchor + "}}]}]}");
     EXPECT_NE(error.find("/objects/0/components/0/fields/anchor"), std::string::npos) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }

@@ -13,13 +13,16 @@ std::string listScene(int contentHeight) {
   for (int y : {0, 300, 600, 900})
     items += std::string(items.empty() ? "" : ",") + R"({"name": "Item)" + std::to_string(y) +
              R"(", "components": [{"type": "UiRect", "fields": {"anchor": "topStretch", "pivot": [0.5, 1],
-                 "position": [0, -)" + std::to_string(y) + R"(], "size": [0, 100]}}]})";
+                 "position": [0, -)" +
+             std::to_string(y) + R"(], "size": [0, 100]}}]})";
   return R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "List", "components": [{"type": "UiRect", "fields": {"size": [400, 400]}},
                                     {"type": "ScrollView", "fields": {"content": "/Canvas/List/Content"}}],
      "children": [{"name": "Content", "components": [{"type": "UiRect", "fields": {"anchor": "topStretch",
-                   "pivot": [0.5, 1], "size": [0, )" + std::to_string(contentHeight) + R"(]}}],
-                   "children": [)" + items + "]}]}]}]}";
+                   "pivot": [0.5, 1], "size": [0, )" +
+         std::to_string(contentHeight) + R"(]}}],
+                   "children": [)" +
+         items + "]}]}]}]}";
 }
 
 struct ScrollViewTest : uitest::UiFixture {
@@ -35,11 +38,10 @@ TEST_F(ScrollViewTest, FocusTargetFollowsTheItemsDepthInTheContent) {
     float vertical;
   };
   const Case cases[] = {
-      {1000, 0, 1},       // already at the top
-      {1000, 300, 0.5f},  // 1 - 300 / (1000 - 400)
-      {1000, 600, 0},
-      {1000, 900, 0},     // deeper than the scroll range: clamped
-      {300, 300, 1},      // the content fits: stay at the top
+      {1000, 0, 1},                       // already at the top
+      {1000, 300, 0.5f},                  // 1 - 300 / (1000 - 400)
+      {1000, 600, 0},    {1000, 900, 0},  // deeper than the scroll range: clamped
+      {300, 300, 1},                      // the content fits: stay at the top
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "content " << c.contentHeight << ", item at " << c.itemY);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "Recorder.h"
 #include "engine/ui/Slider.h"
@@ -13,7 +12,8 @@ struct SliderTest : uitest::UiFixture {
   Slider& slider() { return get<Slider>("/Canvas/Slider"); }
   void mountSlider(const std::string& fields) {
     mount(R"({"objects": [{"name": "Canvas", "children": [{"name": "Log", "components": [{"type": "Recorder"}]},
-      {"name": "Slider", "components": [{"type": "Slider", "fields": )" + fields + "}]}]}]}");
+      {"name": "Slider", "components": [{"type": "Slider", "fields": )" +
+          fields + "}]}]}]}");
   }
 };
 

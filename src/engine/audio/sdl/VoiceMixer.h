@@ -16,8 +16,8 @@ namespace eng {
 // skip never allocate or free.
 class VoiceMixer {
  public:
-  static constexpr float kRampSeconds = 0.005f;    // volume changes glide over this long
-  static constexpr float kMuffleSeconds = 0.3f;    // going under (or up) blends the filter in this long
+  static constexpr float kRampSeconds = 0.005f;  // volume changes glide over this long
+  static constexpr float kMuffleSeconds = 0.3f;  // going under (or up) blends the filter in this long
   static constexpr float kUnderwaterCutoffHz = 450;
   static constexpr int kMaxChannels = 8;
 

@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/SdlGamepad.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <string>
 

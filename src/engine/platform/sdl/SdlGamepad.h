@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
-
 #include <memory>
 #include <optional>
 #include <vector>

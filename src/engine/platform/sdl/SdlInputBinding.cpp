@@ -30,43 +30,22 @@ void SdlInputBinding::setWindowSize(Vec2 pixels) {
 void SdlInputBinding::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      onKey(event.key);
-      break;
-    case SDL_MOUSEMOTION:
-      onMouseMotion(event.motion);
-      break;
+    case SDL_KEYUP: onKey(event.key); break;
+    case SDL_MOUSEMOTION: onMouseMotion(event.motion); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      onMouseButton(event.button);
-      break;
-    case SDL_MOUSEWHEEL:
-      onWheel(event.wheel);
-      break;
+    case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
+    case SDL_MOUSEWHEEL: onWheel(event.wheel); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      onFinger(event.tfinger);
-      break;
+    case SDL_FINGERUP: onFinger(event.tfinger); break;
     case SDL_CONTROLLERDEVICEADDED:
-    case SDL_CONTROLLERDEVICEREMOVED:
-      onPadDevice(event);
-      break;
-    case SDL_CONTROLLERAXISMOTION:
-      onPadAxis(event.caxis);
-      break;
+    case SDL_CONTROLLERDEVICEREMOVED: onPadDevice(event); break;
+    case SDL_CONTROLLERAXISMOTION: onPadAxis(event.caxis); break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      onPadButton(event.cbutton);
-      break;
-    case SDL_WINDOWEVENT:
-      onWindow(event.window);
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      releaseAll();
-      break;
-    default:
-      break;
+    case SDL_CONTROLLERBUTTONUP: onPadButton(event.cbutton); break;
+    case SDL_WINDOWEVENT: onWindow(event.window); break;
+    case SDL_APP_WILLENTERBACKGROUND: releaseAll(); break;
+    default: break;
   }
 }
 
@@ -192,12 +171,8 @@ void SdlInputBinding::releaseAll() {
 
 void SdlInputBinding::hold(PointerHolder holder, bool holding) {
   switch (holds_.set(holder, holding)) {
-    case PointerHolds::Change::Pressed:
-      feed_.pressPointer(pixels(pointer_), 0);
-      break;
-    case PointerHolds::Change::Released:
-      feed_.releasePointer(0);
-      break;
+    case PointerHolds::Change::Pressed: feed_.pressPointer(pixels(pointer_), 0); break;
+    case PointerHolds::Change::Released: feed_.releasePointer(0); break;
     case PointerHolds::Change::None:
       // Button 0 is down already; a new press still puts the pointer where it landed.
       if (holding) feed_.movePointer(pixels(pointer_));

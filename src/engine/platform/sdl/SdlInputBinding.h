@@ -1,6 +1,5 @@
 #pragma once
 #include <SDL_events.h>
-
 #include <array>
 #include <functional>
 #include <map>

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
-
 #include <optional>
 #include <string>
 

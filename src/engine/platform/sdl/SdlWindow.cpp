@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <optional>
 #include <tuple>
@@ -76,7 +75,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, const WindowSettings&
   SDL_Window* window = SDL_CreateWindow(s.title.c_str(), x, y, w, h, flags);
   if (!window) return fail("cannot open the window: ", nullptr, nullptr);
   SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context) return fail(s.openGlEs ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ", window, nullptr);
+  if (!context)
+    return fail(s.openGlEs ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ", window, nullptr);
   if (SDL_GL_MakeCurrent(window, context) != 0) return fail("cannot use the GL context: ", window, context);
   SwapSync sync = chooseSwapSync(s.paceFrames, trySwapInterval);
   auto made = std::unique_ptr<SdlWindow>(new SdlWindow(engine, window, context, sync, s.openGlEs));

@@ -25,7 +25,8 @@ class SdlEventSink;
 class SdlWindow {
  public:
   // Null, with `error` saying why, when SDL video, the window or the GL context cannot be had.
-  [[nodiscard]] static std::unique_ptr<SdlWindow> open(Engine& engine, const WindowSettings& settings, std::string& error);
+  [[nodiscard]] static std::unique_ptr<SdlWindow> open(Engine& engine, const WindowSettings& settings,
+                                                       std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

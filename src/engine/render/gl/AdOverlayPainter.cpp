@@ -90,20 +90,22 @@ void AdOverlayPainter::fullScreen(const FullScreenState& f, Vec2 screen, UiBatch
     float band = video.width / 6;
     float shift = std::fmod(float(f.secondsShown) * band, 2 * band);
     for (float x = video.x - 2 * band + shift; x < video.x + video.width; x += 2 * band)
-      out.fan({{x, video.y + video.height}, {x + band, video.y + video.height}, {x + band * 1.6f, video.y},
+      out.fan({{x, video.y + video.height},
+               {x + band, video.y + video.height},
+               {x + band * 1.6f, video.y},
                {x + band * 0.6f, video.y}},
               {1, 1, 1, 0.08f});
     out.setClip(std::nullopt);
-    label(f.rewardEarned ? "Reward earned" : "Reward in " + seconds(f.countdownRemaining), 34 * k,
-          video, TextAlignment::Center, white, out);
+    label(f.rewardEarned ? "Reward earned" : "Reward in " + seconds(f.countdownRemaining), 34 * k, video,
+          TextAlignment::Center, white, out);
     ScreenRect bar = layout.progressBar();
     double total = f.secondsShown + f.countdownRemaining;
     float done = f.rewardEarned || total <= 0 ? 1.0f : float(f.secondsShown / total);
     out.rect(bar, {0, 0, 0, 0.35f});
     out.rect({bar.x, bar.y, bar.width * std::clamp(done, 0.0f, 1.0f), bar.height}, kBadge);
   } else {
-    label("Tap to visit the advertiser", 26 * k, {p.x, p.y + p.height * 0.5f, p.width, 40 * k},
-          TextAlignment::Center, {1, 1, 1, 0.9f}, out);
+    label("Tap to visit the advertiser", 26 * k, {p.x, p.y + p.height * 0.5f, p.width, 40 * k}, TextAlignment::Center,
+          {1, 1, 1, 0.9f}, out);
   }
   ScreenRect close = layout.closeButton();
   if (f.closeAllowed) {
@@ -111,8 +113,9 @@ void AdOverlayPainter::fullScreen(const FullScreenState& f, Vec2 screen, UiBatch
     out.frame(close, 2 * k, kInk);
     label("\xC3\x97", close.height * 0.8f, close, TextAlignment::Center, kInk, out);  // the multiplication sign
   } else {
-    label("Close in " + seconds(f.closeAllowedIn), 18 * k, {close.x - close.width * 2, close.y, close.width * 3, close.height},
-          TextAlignment::Right, {1, 1, 1, 0.85f}, out);
+    label("Close in " + seconds(f.closeAllowedIn), 18 * k,
+          {close.x - close.width * 2, close.y, close.width * 3, close.height}, TextAlignment::Right, {1, 1, 1, 0.85f},
+          out);
   }
 }
 

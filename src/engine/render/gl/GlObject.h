@@ -1,6 +1,5 @@
 #pragma once
 #include <epoxy/gl.h>
-
 #include <utility>
 
 namespace eng {

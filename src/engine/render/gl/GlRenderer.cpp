@@ -35,7 +35,7 @@ Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 bool coversAll(ClearMode m) { return m == ClearMode::Sky || m == ClearMode::Color; }
 
-constexpr float kShadowReach = 40;   // metres from the camera
+constexpr float kShadowReach = 40;  // metres from the camera
 constexpr float kLargestCaster = 2.5f;
 
 }  // namespace
@@ -227,7 +227,8 @@ void GlRenderer::drawScreenQuad(const Camera&, const ScreenQuad& quad) {
 void GlRenderer::endFrame() {
   batch_.clear();
   if (UiSystem* ui = engine_.system<UiSystem>()) uiPainter_->paint(engine_, *ui, batch_);
-  if (AdsSandbox* ads = AdsSandbox::find(engine_)) adPainter_->paint(ads->banners(), ads->fullScreen(), screen_, batch_);
+  if (AdsSandbox* ads = AdsSandbox::find(engine_))
+    adPainter_->paint(ads->banners(), ads->fullScreen(), screen_, batch_);
   drewLast_ = gate_.shouldDraw(signature());
   if (!drewLast_) return;
   glViewport(0, 0, GLsizei(screen_.x), GLsizei(screen_.y));
@@ -269,8 +270,7 @@ void GlRenderer::drawCamera(CameraJob& job) {
   if (look_.water.enabled) water_->draw(f, look_, engine_.time().time(), building_);
   meshes_->drawSeeThrough(job.batches, f, look_.water, building_);
   billboardPass_->draw(billboards_, f, building_);
-  if (font_ && !worldTexts_.empty())
-    worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);
+  if (font_ && !worldTexts_.empty()) worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);
   if (!job.markers.empty()) {
     UiBatch markers(atlas_ ? atlas_->whiteUv() : Vec2(0.5f));
     markerPainter_->paint(job.markers, screen_, markers);

@@ -61,8 +61,7 @@ const AtlasGlyph* GlyphAtlas::glyph(char32_t cp, int px) {
     return nullptr;
   }
   for (int row = 0; row < bitmap.height; ++row)
-    std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width,
-                pixels_.begin() + (g.y + row) * size_ + g.x);
+    std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width, pixels_.begin() + (g.y + row) * size_ + g.x);
   if (bitmap.width > 0) markDirty(g.x, g.y, g.x + g.width, g.y + g.height);
   return &glyphs_.emplace(key, g).first->second;
 }

@@ -17,9 +17,7 @@ bool seaLit(const CameraFrame& f) { return f.caustics > 0 || f.casterCount > 0; 
 }  // namespace
 
 ShaderProgram& MeshPass::program(const CameraFrame& f) { return seaLit(f) ? seaLitProgram_ : program_; }
-ShaderProgram& MeshPass::modelProgram(const CameraFrame& f) {
-  return seaLit(f) ? seaLitModelProgram_ : modelProgram_;
-}
+ShaderProgram& MeshPass::modelProgram(const CameraFrame& f) { return seaLit(f) ? seaLitModelProgram_ : modelProgram_; }
 
 MeshPass::MeshPass()
     : instances_(GlObject::buffer()),

@@ -21,9 +21,7 @@ constexpr Tessellation kFull{10, 6, 3, 14, 6};
 constexpr Tessellation kCoarse{6, 4, 2, 8, 4};
 
 // Two triangles a b c and a c d; the corners go round so that (b - a) x (c - a) points outwards.
-void quad(std::vector<Vec3>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-  out.insert(out.end(), {a, b, c, a, c, d});
-}
+void quad(std::vector<Vec3>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d) { out.insert(out.end(), {a, b, c, a, c, d}); }
 
 std::vector<Vec3> box() {
   std::vector<Vec3> v;
@@ -131,9 +129,7 @@ std::vector<Vec3> primitiveTriangles(PrimitiveKind kind, MeshDetail detail) {
 
 PrimitiveGeometry primitiveGeometry(PrimitiveKind kind, MeshDetail detail) {
   PrimitiveGeometry g;
-  auto less = [](const Vec3& a, const Vec3& b) {
-    return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
-  };
+  auto less = [](const Vec3& a, const Vec3& b) { return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z; };
   std::map<Vec3, std::uint16_t, decltype(less)> seen(less);
   for (const Vec3& p : primitiveTriangles(kind, detail)) {
     // Corners computed from the same angle are bit-identical, so exact matching welds them.

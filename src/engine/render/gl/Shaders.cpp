@@ -6,61 +6,61 @@ namespace eng::shaders {
 // the world's shaders; with SEA_LIGHT defined also the soft shadows of nearby casters and caustics on
 // what lies under the sea. Features are chosen when a program is built, not by branches: software GL
 // pays for both sides of a branch.
-#define WORLD_COMMON                                                                               \
-  "uniform vec3 uCameraPos;\n"                                                                     \
-  "uniform vec3 uSunDir;\n"                                                                        \
-  "uniform vec3 uSunColor;\n"                                                                      \
-  "uniform vec3 uAmbSky;\n"                                                                        \
-  "uniform vec3 uAmbGround;\n"                                                                     \
-  "uniform vec3 uFogColor;\n"                                                                      \
-  "uniform vec2 uFogRange;\n"                                                                      \
-  "uniform vec4 uUnderFog;\n"                                                                      \
-  "uniform float uUnderDensity;\n"                                                                 \
-  "uniform vec4 uCasters[12];\n"                                                                   \
-  "uniform int uCasterCount;\n"                                                                    \
-  "uniform vec4 uSeaLight;\n"                                                                      \
-  "float shadowAt(vec3 p) {\n"                                                                     \
-  "  float s = 0.0;\n"                                                                             \
-  "  for (int i = 0; i < uCasterCount; ++i) {\n"                                                   \
-  "    vec3 d = p - uCasters[i].xyz;\n"                                                            \
-  "    float t = dot(d, uSunDir);\n"                                                               \
-  "    if (t <= uCasters[i].w) continue;\n"                                                        \
-  "    float soft = uCasters[i].w * (1.0 + t * 0.06);\n"                                          \
-  "    float off = length(d - uSunDir * t);\n"                                                     \
-  "    s = max(s, (1.0 - smoothstep(soft * 0.3, soft, off)) * exp(-t * 0.04));\n"                 \
-  "  }\n"                                                                                          \
-  "  return s;\n"                                                                                  \
-  "}\n"                                                                                            \
-  "float caustics(vec3 p) {\n"                                                                     \
-  "  vec2 q = p.xz * 0.45;\n"                                                                      \
-  "  float t = uSeaLight.y;\n"                                                                     \
-  "  float a = sin(q.x * 2.1 + t * 1.3 + sin(q.y * 1.7 + t));\n"                                   \
-  "  float b = sin(q.y * 2.3 - t * 1.1 + sin(q.x * 1.9 - t * 0.7));\n"                             \
-  "  return pow(1.0 - clamp(abs(a + b) * 0.5, 0.0, 1.0), 5.0);\n"                                  \
-  "}\n"                                                                                            \
-  "vec3 litSurface(vec3 albedo, vec3 n, vec3 p) {\n"                                               \
-  "  vec3 amb = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);\n"                                      \
-  "  float sun = max(dot(n, -uSunDir), 0.0);\n"                                                   \
-  "#ifdef SEA_LIGHT\n"                                                                             \
-  "  float lit = 1.0 - 0.75 * shadowAt(p);\n"                                                      \
-  "  vec3 col = albedo * (amb + uSunColor * sun * lit);\n"                                         \
-  "  float under = step(p.y, uSeaLight.z) * uSeaLight.w;\n"                                        \
-  "  float k = under * max(n.y, 0.0) * exp(-max(uSeaLight.z - p.y, 0.0) * 0.035) * lit;\n"        \
-  "  return col + albedo * uSunColor * caustics(p) * k * 0.9;\n"                                   \
-  "#else\n"                                                                                        \
-  "  return albedo * (amb + uSunColor * sun);\n"                                                   \
-  "#endif\n"                                                                                       \
-  "}\n"                                                                                            \
-  "vec3 dither(vec3 col) {\n"                                                                      \
-  "  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);\n"            \
-  "  return col + (n - 0.5) / 255.0;\n"                                                            \
-  "}\n"                                                                                            \
-  "vec3 applyFog(vec3 col, vec3 world) {\n"                                                        \
-  "  float d = distance(world, uCameraPos);\n"                                                     \
-  "  float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);\n"       \
-  "  col = mix(col, uFogColor, f * f * (3.0 - 2.0 * f));\n"                                        \
-  "  float u = uUnderFog.a * (1.0 - exp(-uUnderDensity * d));\n"                                   \
-  "  return mix(col, uUnderFog.rgb, clamp(u, 0.0, 1.0));\n"                                        \
+#define WORLD_COMMON                                                                        \
+  "uniform vec3 uCameraPos;\n"                                                              \
+  "uniform vec3 uSunDir;\n"                                                                 \
+  "uniform vec3 uSunColor;\n"                                                               \
+  "uniform vec3 uAmbSky;\n"                                                                 \
+  "uniform vec3 uAmbGround;\n"                                                              \
+  "uniform vec3 uFogColor;\n"                                                               \
+  "uniform vec2 uFogRange;\n"                                                               \
+  "uniform vec4 uUnderFog;\n"                                                               \
+  "uniform float uUnderDensity;\n"                                                          \
+  "uniform vec4 uCasters[12];\n"                                                            \
+  "uniform int uCasterCount;\n"                                                             \
+  "uniform vec4 uSeaLight;\n"                                                               \
+  "float shadowAt(vec3 p) {\n"                                                              \
+  "  float s = 0.0;\n"                                                                      \
+  "  for (int i = 0; i < uCasterCount; ++i) {\n"                                            \
+  "    vec3 d = p - uCasters[i].xyz;\n"                                                     \
+  "    float t = dot(d, uSunDir);\n"                                                        \
+  "    if (t <= uCasters[i].w) continue;\n"                                                 \
+  "    float soft = uCasters[i].w * (1.0 + t * 0.06);\n"                                    \
+  "    float off = length(d - uSunDir * t);\n"                                              \
+  "    s = max(s, (1.0 - smoothstep(soft * 0.3, soft, off)) * exp(-t * 0.04));\n"           \
+  "  }\n"                                                                                   \
+  "  return s;\n"                                                                           \
+  "}\n"                                                                                     \
+  "float caustics(vec3 p) {\n"                                                              \
+  "  vec2 q = p.xz * 0.45;\n"                                                               \
+  "  float t = uSeaLight.y;\n"                                                              \
+  "  float a = sin(q.x * 2.1 + t * 1.3 + sin(q.y * 1.7 + t));\n"                            \
+  "  float b = sin(q.y * 2.3 - t * 1.1 + sin(q.x * 1.9 - t * 0.7));\n"                      \
+  "  return pow(1.0 - clamp(abs(a + b) * 0.5, 0.0, 1.0), 5.0);\n"                           \
+  "}\n"                                                                                     \
+  "vec3 litSurface(vec3 albedo, vec3 n, vec3 p) {\n"                                        \
+  "  vec3 amb = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);\n"                               \
+  "  float sun = max(dot(n, -uSunDir), 0.0);\n"                                             \
+  "#ifdef SEA_LIGHT\n"                                                                      \
+  "  float lit = 1.0 - 0.75 * shadowAt(p);\n"                                               \
+  "  vec3 col = albedo * (amb + uSunColor * sun * lit);\n"                                  \
+  "  float under = step(p.y, uSeaLight.z) * uSeaLight.w;\n"                                 \
+  "  float k = under * max(n.y, 0.0) * exp(-max(uSeaLight.z - p.y, 0.0) * 0.035) * lit;\n"  \
+  "  return col + albedo * uSunColor * caustics(p) * k * 0.9;\n"                            \
+  "#else\n"                                                                                 \
+  "  return albedo * (amb + uSunColor * sun);\n"                                            \
+  "#endif\n"                                                                                \
+  "}\n"                                                                                     \
+  "vec3 dither(vec3 col) {\n"                                                               \
+  "  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);\n"     \
+  "  return col + (n - 0.5) / 255.0;\n"                                                     \
+  "}\n"                                                                                     \
+  "vec3 applyFog(vec3 col, vec3 world) {\n"                                                 \
+  "  float d = distance(world, uCameraPos);\n"                                              \
+  "  float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);\n" \
+  "  col = mix(col, uFogColor, f * f * (3.0 - 2.0 * f));\n"                                 \
+  "  float u = uUnderFog.a * (1.0 - exp(-uUnderDensity * d));\n"                            \
+  "  return mix(col, uUnderFog.rgb, clamp(u, 0.0, 1.0));\n"                                 \
   "}\n"
 
 const char* const kMeshVertex = R"(

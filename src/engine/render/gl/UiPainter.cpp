@@ -174,7 +174,8 @@ void UiPainter::text(const UiElement& e, const UiSystem& ui, UiBatch& out) {
   const TextBlock* laid = &texts_.layout(e.text->text(), px, r, e.text->alignment(), *font_, *atlas_);
   // A label too long for its box shrinks until it fits (to half its size at most).
   if (r.width > 0 && r.height > 0 && (laid->size.x > r.width * kFitShare || laid->size.y > r.height * 1.1f)) {
-    float fit = std::min(r.width * kFitShare / std::max(laid->size.x, 1.0f), r.height * 1.1f / std::max(laid->size.y, 1.0f));
+    float fit =
+        std::min(r.width * kFitShare / std::max(laid->size.x, 1.0f), r.height * 1.1f / std::max(laid->size.y, 1.0f));
     laid = &texts_.layout(e.text->text(), px * std::max(fit, 0.5f), r, e.text->alignment(), *font_, *atlas_);
   }
   const TextBlock& block = *laid;

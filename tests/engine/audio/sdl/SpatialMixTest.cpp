@@ -1,8 +1,7 @@
 // The mix of a shipped cry as the player hears it: placed beside the listener, and muffled under water.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -16,7 +15,8 @@ using namespace eng;
 namespace {
 
 std::shared_ptr<const AudioClip> shippedClip(const char* name) {
-  const auto file = std::filesystem::path(SHARK_TEST_DIR).parent_path() / "assets" / "audio" / (std::string(name) + ".wav");
+  const auto file =
+      std::filesystem::path(SHARK_TEST_DIR).parent_path() / "assets" / "audio" / (std::string(name) + ".wav");
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string why;
@@ -26,8 +26,8 @@ std::shared_ptr<const AudioClip> shippedClip(const char* name) {
 }
 
 struct Ears {
-  double left = 0, right = 0;      // energy per channel
-  double leftEdges = 0;            // energy of the left channel's sample-to-sample change: the highs
+  double left = 0, right = 0;  // energy per channel
+  double leftEdges = 0;        // energy of the left channel's sample-to-sample change: the highs
 };
 
 // Renders the whole cry played at `where` for a listener at the origin facing +Z (right is +X).

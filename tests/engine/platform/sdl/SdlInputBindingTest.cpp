@@ -43,11 +43,11 @@ const std::vector<std::pair<AxisSource, const char*>> kAxes = {
     {AxisSource::Joystick, "Mouse X"},
     {AxisSource::Joystick, "Mouse Y"},
 };
-const std::vector<std::string> kKeys = {
-    "w",     "a",      "s",          "d",           "q",      "e",      "c",      "up",     "down",
-    "left",  "right",  "space",      "return",      "escape", "left shift", "right shift", "f11",
-    "pad a", "pad b",  "pad x",      "pad y",       "pad back", "pad start", "pad lb", "pad rb",
-    "pad lt", "pad rt", "pad up",    "pad down",    "pad left", "pad right"};
+const std::vector<std::string> kKeys = {"w",          "a",           "s",        "d",      "q",      "e",      "c",
+                                        "up",         "down",        "left",     "right",  "space",  "return", "escape",
+                                        "left shift", "right shift", "f11",      "pad a",  "pad b",  "pad x",  "pad y",
+                                        "pad back",   "pad start",   "pad lb",   "pad rb", "pad lt", "pad rt", "pad up",
+                                        "pad down",   "pad left",    "pad right"};
 
 constexpr auto E = AxisSource::Engine;
 
@@ -165,7 +165,8 @@ TEST(SdlInputBindingTest, GamepadSticksButtonsAndTriggers) {
          {{E, "Mouse Y", -0.1f}}}}},
       {"buttons are pad keys; a trigger presses past half travel and lets go below its release point",
        {{{padButton(pad, SDL_CONTROLLER_BUTTON_A, true)}, {}, {"pad a"}},
-        {{padButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true), padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6f)},
+        {{padButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true),
+          padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6f)},
          {},
          {"pad a", "pad rb", "pad rt"}},
         {{padAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4f)}, {}, {"pad a", "pad rb", "pad rt"}},
@@ -176,7 +177,9 @@ TEST(SdlInputBindingTest, GamepadSticksButtonsAndTriggers) {
          {},
          {"pad a", "pad rb", "pad up", "pad start", "pad back", "pad x", "pad lb", "pad lt"}}}},
       {"two pads pressing the same button keep it down until both let go",
-       {{{padButton(pad, SDL_CONTROLLER_BUTTON_A, true), padButton(pad + 1, SDL_CONTROLLER_BUTTON_A, true)}, {}, {"pad a"}},
+       {{{padButton(pad, SDL_CONTROLLER_BUTTON_A, true), padButton(pad + 1, SDL_CONTROLLER_BUTTON_A, true)},
+         {},
+         {"pad a"}},
         {{padButton(pad, SDL_CONTROLLER_BUTTON_A, false)}, {}, {"pad a"}},
         {{padButton(pad + 1, SDL_CONTROLLER_BUTTON_A, false)}, {}, {}}}},
       {"pulling a pad out lets go of everything it held, and of nothing else",

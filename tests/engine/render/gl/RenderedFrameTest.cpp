@@ -219,7 +219,8 @@ TEST_F(QualityTest, HigherQualityCastsTheSunShadowsOfNearbyThings) {
   auto shaded = frame();
   EXPECT_GT(pixel(plain, shadowX, 360)[0], 150) << "no shadows at low quality";
   EXPECT_LT(pixel(shaded, shadowX, 360)[0], pixel(plain, shadowX, 360)[0] / 2) << "the ball's shadow on the wall";
-  EXPECT_NEAR(pixel(shaded, shadowX, 200)[0], pixel(plain, shadowX, 200)[0], 3) << "the rest of the wall as lit as before";
+  EXPECT_NEAR(pixel(shaded, shadowX, 200)[0], pixel(plain, shadowX, 200)[0], 3)
+      << "the rest of the wall as lit as before";
 }
 
 }  // namespace
