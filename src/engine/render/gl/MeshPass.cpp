@@ -87,13 +87,7 @@ void MeshPass::drawGroups(const InstanceBatches& batches, const CameraFrame& fra
   for (int g = 0; g < InstanceBatches::kGroups && !any; ++g)
     any = InstanceBatches::seeThroughGroup(g) == seeThrough && !batches.of(g).empty();
   if (!any) return;
-  ShaderProgram& shader = program(frame);
-  shader.use();
-  setWorldUniforms(shader, frame);
-  shader.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
-  shader.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
+  begin(program(frame), frame, water);
   for (int g = 0; g < InstanceBatches::kGroups; ++g) {
     const auto& group = batches.of(g);
     if (group.empty() || InstanceBatches::seeThroughGroup(g) != seeThrough) continue;
@@ -116,6 +110,15 @@ void MeshPass::drawGroups(const InstanceBatches& batches, const CameraFrame& fra
 }  // namespace eng
 
 namespace eng {
+
+void MeshPass::begin(ShaderProgram& shader, const CameraFrame& frame, const WaterLook& water) {
+  shader.use();
+  setWorldUniforms(shader, frame);
+  shader.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
+  shader.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+}
 
 void MeshPass::pointInstancesAt(std::size_t first) const {
   const auto base = first * sizeof(MeshInstance);
@@ -163,13 +166,7 @@ void MeshPass::drawModels(const InstanceBatches& batches, const CameraFrame& fra
   for (const auto& m : batches.models())
     any = any || !m.lists[seeThrough ? 2 : 0].empty() || !m.lists[seeThrough ? 3 : 1].empty();
   if (!any) return;
-  ShaderProgram& shader = modelProgram(frame);
-  shader.use();
-  setWorldUniforms(shader, frame);
-  shader.set("uWater", Vec4(water.height, water.enabled ? 1.0f : 0.0f, 0, 0));
-  shader.set("uWaterDeep", Vec3(water.deep.r, water.deep.g, water.deep.b));
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
+  begin(modelProgram(frame), frame, water);
   for (std::size_t m = 0; m < batches.models().size(); ++m) {
     const auto& group = batches.models()[m];
     for (std::size_t mirrored = 0; mirrored < 2; ++mirrored) {

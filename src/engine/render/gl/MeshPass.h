@@ -46,6 +46,8 @@ class MeshPass {
   void drawModels(const InstanceBatches& batches, const CameraFrame& frame, const WaterLook& water, bool seeThrough,
                   RenderStats& stats);
   void pointInstancesAt(std::size_t first) const;
+  // Puts `shader` to use with the frame's light, fog and sea, culling back faces.
+  static void begin(ShaderProgram& shader, const CameraFrame& frame, const WaterLook& water);
   // Plain, and with the sea light (shadows and caustics) built in; the frame picks one.
   ShaderProgram& program(const CameraFrame& frame);
   ShaderProgram& modelProgram(const CameraFrame& frame);

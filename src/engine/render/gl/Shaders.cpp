@@ -63,13 +63,16 @@ namespace eng::shaders {
   "  return mix(col, uUnderFog.rgb, clamp(u, 0.0, 1.0));\n"                                 \
   "}\n"
 
-const char* const kMeshVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aModel0;
-layout(location = 2) in vec4 aModel1;
-layout(location = 3) in vec4 aModel2;
-layout(location = 4) in vec4 aModel3;
-layout(location = 5) in vec4 aColor;
+// A corner of a shape and its instance: world matrix (four columns) and colour.
+#define INSTANCE_INPUTS                        \
+  "layout(location = 0) in vec3 aPos;\n"       \
+  "layout(location = 1) in vec4 aModel0;\n"    \
+  "layout(location = 2) in vec4 aModel1;\n"    \
+  "layout(location = 3) in vec4 aModel2;\n"    \
+  "layout(location = 4) in vec4 aModel3;\n"    \
+  "layout(location = 5) in vec4 aColor;\n"
+
+const char* const kMeshVertex = INSTANCE_INPUTS R"(
 uniform mat4 uViewProj;
 out vec3 vWorld;
 flat out vec4 vColor;
@@ -100,13 +103,7 @@ void main() {
 }
 )";
 
-const char* const kModelVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aModel0;
-layout(location = 2) in vec4 aModel1;
-layout(location = 3) in vec4 aModel2;
-layout(location = 4) in vec4 aModel3;
-layout(location = 5) in vec4 aColor;
+const char* const kModelVertex = INSTANCE_INPUTS R"(
 layout(location = 6) in vec3 aNormal;
 layout(location = 7) in vec3 aPaint;
 uniform mat4 uViewProj;
