@@ -64,12 +64,12 @@ namespace eng::shaders {
   "}\n"
 
 // A corner of a shape and its instance: world matrix (four columns) and colour.
-#define INSTANCE_INPUTS                        \
-  "layout(location = 0) in vec3 aPos;\n"       \
-  "layout(location = 1) in vec4 aModel0;\n"    \
-  "layout(location = 2) in vec4 aModel1;\n"    \
-  "layout(location = 3) in vec4 aModel2;\n"    \
-  "layout(location = 4) in vec4 aModel3;\n"    \
+#define INSTANCE_INPUTS                     \
+  "layout(location = 0) in vec3 aPos;\n"    \
+  "layout(location = 1) in vec4 aModel0;\n" \
+  "layout(location = 2) in vec4 aModel1;\n" \
+  "layout(location = 3) in vec4 aModel2;\n" \
+  "layout(location = 4) in vec4 aModel3;\n" \
   "layout(location = 5) in vec4 aColor;\n"
 
 const char* const kMeshVertex = INSTANCE_INPUTS R"(
