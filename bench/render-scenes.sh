@@ -9,18 +9,7 @@ game=$(realpath "${1:-build/release/sharkgame}")
 frames=${2:-1500}
 quality=${3:-medium}
 [ -x "$game" ] || { echo "no game binary at $game (build the release preset first)" >&2; exit 2; }
-work=$(mktemp -d)
-xvfb=
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  display=:$(( 90 + RANDOM % 400 ))
-  Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+source "$(dirname "$0")/../tools/autoplay/window-session.sh"
 
 printf '%-12s %8s %8s %7s %7s %10s %7s\n' scene median p95 calls maxcall triangles rssMB
 run() {

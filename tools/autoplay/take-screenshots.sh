@@ -8,18 +8,7 @@ game=$(realpath "${1:-build/release/sharkgame}")
 out=${2:-docs/screenshots}
 [ -x "$game" ] || { echo "no game binary at $game (build the release preset first)" >&2; exit 2; }
 mkdir -p "$out"
-work=$(mktemp -d)
-xvfb=
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-  display=:$(( 90 + RANDOM % 400 ))
-  Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+source "$(dirname "$0")/window-session.sh"
 
 # shot NAME FRAMES ARGS... : a fresh save, then the frame after FRAMES frames of 1/60 s.
 shot() {
