@@ -13,7 +13,7 @@ struct WorldLook;
 class WaterPass {
  public:
   WaterPass();
-  void draw(const CameraFrame& frame, const WorldLook& look, double seconds, RenderStats& stats);
+  void draw(const CameraFrame& frame, const WorldLook& look, RenderStats& stats);
 
  private:
   GlObject vertexArray_;
