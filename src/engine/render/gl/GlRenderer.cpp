@@ -153,7 +153,7 @@ CameraFrame GlRenderer::frameFor(const Camera& camera, const RenderScene& scene)
     f.underwaterFog = {c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)};
     f.underwaterDensity = std::max(effects_.fogDensity, 0.0f);
   }
-  f.time = float(std::fmod(engine_.time().time(), 3600.0));
+  f.time = scene.heldShaderTime.value_or(float(std::fmod(engine_.time().time(), 3600.0)));
   f.water = w.enabled;
   f.waterHeight = w.height;
   f.caustics = quality_.caustics ? 1.0f : 0.0f;
@@ -271,7 +271,7 @@ void GlRenderer::drawCamera(CameraJob& job) {
   meshes_->drawOpaque(job.batches, f, look_.water, building_);
   const bool marked = look_.water.enabled && throughWater_->mark(job.throughWater, f, look_.water, building_);
   if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
-  if (look_.water.enabled) throughWater_->drawSea(*water_, marked, f, look_, engine_.time().time(), building_);
+  if (look_.water.enabled) throughWater_->drawSea(*water_, marked, f, look_, building_);
   meshes_->drawSeeThrough(job.batches, f, look_.water, building_);
   billboardPass_->draw(billboards_, f, building_);
   if (font_ && !worldTexts_.empty()) worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);

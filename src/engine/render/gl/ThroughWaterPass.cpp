@@ -63,17 +63,17 @@ bool ThroughWaterPass::mark(const InstanceBatches& bodies, const CameraFrame& fr
 }
 
 void ThroughWaterPass::drawSea(WaterPass& sea, bool marked, const CameraFrame& frame, const WorldLook& look,
-                               double seconds, RenderStats& stats) {
+                               RenderStats& stats) {
   if (!marked) {
-    sea.draw(frame, look, seconds, stats);
+    sea.draw(frame, look, stats);
     return;
   }
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0);
   glStencilFunc(GL_NOTEQUAL, kMark, 0xFF);
-  sea.draw(frame, look, seconds, stats);
+  sea.draw(frame, look, stats);
   glStencilFunc(GL_EQUAL, kMark, 0xFF);
-  sea.draw(frame, look, seconds, stats, kVeil);
+  sea.draw(frame, look, stats, kVeil);
   glStencilMask(0xFF);
   glDisable(GL_STENCIL_TEST);
 }

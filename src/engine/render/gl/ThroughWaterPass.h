@@ -36,8 +36,7 @@ class ThroughWaterPass {
   // Marks where those bodies show; false when there is nothing to mark.
   bool mark(const InstanceBatches& bodies, const CameraFrame& frame, const WaterLook& water, RenderStats& stats);
   // The sea: in full over the unmarked pixels, veiled over the marked ones.
-  void drawSea(WaterPass& sea, bool marked, const CameraFrame& frame, const WorldLook& look, double seconds,
-               RenderStats& stats);
+  void drawSea(WaterPass& sea, bool marked, const CameraFrame& frame, const WorldLook& look, RenderStats& stats);
 
  private:
   bool available_ = false;

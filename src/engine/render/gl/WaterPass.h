@@ -14,7 +14,7 @@ class WaterPass {
  public:
   WaterPass();
   // `veil` scales the water's opacity: 1 for the open sea, less where a body shows through it.
-  void draw(const CameraFrame& frame, const WorldLook& look, double seconds, RenderStats& stats, float veil = 1);
+  void draw(const CameraFrame& frame, const WorldLook& look, RenderStats& stats, float veil = 1);
 
  private:
   GlObject vertexArray_;
