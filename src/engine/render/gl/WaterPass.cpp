@@ -49,7 +49,7 @@ WaterPass::WaterPass()
   glBindVertexArray(0);
 }
 
-void WaterPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& stats) {
+void WaterPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& stats, float veil) {
   const WaterLook& w = look.water;
   float radius = std::max(f.farClip * 0.95f, 50.0f);
   float step = innerCell(radius);
@@ -67,6 +67,7 @@ void WaterPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& s
   program_.set("uUnderside", rgb(w.underside));
   program_.set("uSkyHorizon", rgb(look.skyHorizon));
   program_.set("uOpacity", w.opacity);
+  program_.set("uVeil", veil);
   program_.set("uBelow", f.belowWater ? 1.0f : 0.0f);
   glEnable(GL_BLEND);
   glBindVertexArray(vertexArray_.id());
