@@ -4,9 +4,8 @@
 #include <string>
 
 #include "ObjectModels.h"
+#include "PreyCatalog.h"
 #include "SharkCatalog.h"
-
-using modelgen::Model;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
-  auto write = [&](const Model& model, const std::string& name) {
+  auto write = [&](const modelgen::Model& model, const std::string& name) {
     const auto file = out / name;
     std::string why;
     if (!modelgen::writeGlb(model, file.string(), why)) {
@@ -29,6 +28,8 @@ int main(int argc, char** argv) {
   const auto& sharks = modelgen::sharkCatalog();
   for (int n = 1; n <= modelgen::kSharkCount; ++n)
     if (!write(modelgen::sharkModel(sharks[std::size_t(n - 1)]), "shark" + std::to_string(n) + ".glb")) return 1;
+  for (const auto& prey : modelgen::preyCatalog())
+    if (!write(prey.build(), prey.file)) return 1;
   if (!write(modelgen::boatsModel(), "boats.glb") || !write(modelgen::wreckModel(), "wreck.glb") ||
       !write(modelgen::pickupsModel(), "pickups.glb") || !write(modelgen::sceneryModel(), "scenery.glb"))
     return 1;

@@ -53,17 +53,17 @@ TEST(ModelLibraryTest, EveryModelMeshTheShippedPrefabsAndScenesDrawResolves) {
       std::ifstream in(entry.path());
       collectUses(nlohmann::json::parse(in), entry.path().filename().string(), uses, swaps);
     }
-  // The parts a shark swap changes: the meshes drawn from any of the files it picks from.
-  std::set<std::string> swapFiles, meshNames;
-  for (const auto& [where, file] : swaps) swapFiles.insert(file);
-  for (const auto& use : uses)
-    if (swapFiles.count(use.file)) meshNames.insert(use.mesh);
   ASSERT_FALSE(uses.empty()) << "the shark is drawn from a model file";
   ASSERT_GE(swaps.size(), 9u) << "nine sharks to choose from";
   for (const auto& use : uses) {
     std::string why;
     EXPECT_TRUE(library.resolve(use.file, use.mesh, why)) << use.where << ": " << why;
   }
+  // A swap keeps each part's mesh name: every name drawn from one of the swappable files is in all of them.
+  std::set<std::string> swappable, meshNames;
+  for (const auto& swap : swaps) swappable.insert(swap.second);
+  for (const auto& use : uses)
+    if (swappable.count(use.file)) meshNames.insert(use.mesh);
   for (const auto& [where, file] : swaps)
     for (const auto& mesh : meshNames) {
       std::string why;
