@@ -259,6 +259,7 @@ uniform vec3 uDeep;
 uniform vec3 uUnderside;
 uniform vec3 uSkyHorizon;
 uniform float uOpacity;
+uniform float uVeil;
 in vec3 vWorld;
 layout(location = 0) out vec4 oColor;
 void main() {
@@ -289,7 +290,7 @@ void main() {
   float far = smoothstep(25.0, 160.0, distance(vWorld, uCameraPos));
   float alpha = mix(mix(uOpacity, 1.0, far), 1.0, fres);
 #endif
-  oColor = vec4(dither(applyFog(col, vWorld)), alpha);
+  oColor = vec4(dither(applyFog(col, vWorld)), alpha * uVeil);
 }
 )";
 

@@ -50,7 +50,7 @@ WaterPass::WaterPass()
   glBindVertexArray(0);
 }
 
-void WaterPass::draw(const CameraFrame& f, const WorldLook& look, double seconds, RenderStats& stats) {
+void WaterPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& stats, float veil) {
   const WaterLook& w = look.water;
   float radius = std::max(f.farClip * 0.95f, 50.0f);
   float step = innerCell(radius);
@@ -62,13 +62,14 @@ void WaterPass::draw(const CameraFrame& f, const WorldLook& look, double seconds
   program.set("uCentre", centre);
   program.set("uRadius", radius);
   program.set("uHeight", w.height);
-  program.set("uTime", float(std::fmod(seconds, 3600.0)));
+  program.set("uTime", f.time);
   program.set("uWave", w.waveHeight);
   program.set("uShallow", rgb(w.shallow));
   program.set("uDeep", rgb(w.deep));
   program.set("uUnderside", rgb(w.underside));
   program.set("uSkyHorizon", rgb(look.skyHorizon));
   program.set("uOpacity", w.opacity);
+  program.set("uVeil", veil);
   glEnable(GL_BLEND);
   glBindVertexArray(vertexArray_.id());
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
