@@ -18,7 +18,7 @@ Json hudPanel() {
   hud["components"][1]["fields"]["color"] = "#00000000";
   // One row per objective: its caption, then the progress the mission controller writes.
   // Each row starts with a drawn icon of its kind, so it reads at a glance.
-  Json& objectives = addChild(hud, uiElement("Objectives", {"topLeft", 226, -150, 300, 280}));
+  Json& objectives = addChild(hud, uiElement("Objectives", {"topLeft", 272, -150, 300, 280}));
   const char* names[] = {"PeopleLabel", "BirdLabel", "RingLabel", "BoatLabel", "FishLabel"};
   const char* captions[] = {"PEOPLE", "BIRDS", "RINGS", "BOATS", "FISH"};
   const char* icons[] = {"swimmer", "bird", "ring", "boat", "fish"};
@@ -27,7 +27,7 @@ Json hudPanel() {
     Json caption = label("Caption", {"left", -78, 0, 130, 48}, captions[i], 26, "right");
     caption["components"][1]["fields"]["color"] = "#bfe6ff";
     addChild(row, std::move(caption));
-    addChild(row, icon("Icon", {"left", -172, 0, 46, 46}, icons[i]));
+    addChild(row, icon("Icon", {"left", -178, 0, 54, 54}, icons[i]));
   }
   // The ring chain of a level shows its counter; levels without one never do.
   Json& kills = addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));

@@ -78,7 +78,8 @@ json dayCell(int day) {
                      {image("NotYet", {0, 0, 150, 200}, "#37546b"), image("Claimable", {0, 0, 150, 200}, "#f0b21c"),
                       image("Claimed", {0, 0, 150, 200}, "#2e9e4f"),
                       label("DayLabel", {0, 60, 150, 50}, "DAY " + std::to_string(day), 30),
-                      label("Amount", {0, -50, 150, 50}, std::to_string(kRewards[day - 1]), 30, "#ffe680")});
+                      label("Amount", {0, -50, 150, 50}, std::to_string(kRewards[day - 1]), 30, "#ffe680"),
+                      icon("Coin", {0, 4, 64, 64}, "coin")});
   for (int state = 0; state < 3; ++state) cell["children"][state]["active"] = false;
   return cell;
 }
