@@ -316,9 +316,12 @@ void Game::playFrames() {
     LoopResult r = window_->run(
         limits,
         [this](double ms) {
-          const eng::RenderStats& drawn = window_->renderer().lastFrameStats();
-          summary_.drawCalls.add(drawn.drawCalls);
-          summary_.triangles.add(double(drawn.triangles));
+          if (window_->renderer().drewLastFrame()) {
+            const eng::RenderStats& drawn = window_->renderer().lastFrameStats();
+            ++summary_.framesDrawn;
+            summary_.drawCalls.add(drawn.drawCalls);
+            summary_.triangles.add(double(drawn.triangles));
+          }
           frameDone(ms);
         },
         [this] { return beforeFrame(); });

@@ -22,6 +22,7 @@
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/ThroughWaterPass.h"
 #include "engine/render/gl/UiPainter.h"
 #include "engine/render/gl/WaterPass.h"
 #include "engine/render/gl/WorldTextPass.h"
@@ -46,6 +47,7 @@ GlRenderer::GlRenderer(Engine& engine, const std::filesystem::path& fontFile)
       meshes_(std::make_unique<MeshPass>()),
       sky_(std::make_unique<SkyPass>()),
       water_(std::make_unique<WaterPass>()),
+      throughWater_(std::make_unique<ThroughWaterPass>()),
       billboardPass_(std::make_unique<BillboardPass>()),
       worldTextPass_(std::make_unique<WorldTextPass>()),
       overlay_(std::make_unique<OverlayPass>()) {
@@ -151,7 +153,7 @@ CameraFrame GlRenderer::frameFor(const Camera& camera, const RenderScene& scene)
     f.underwaterFog = {c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)};
     f.underwaterDensity = std::max(effects_.fogDensity, 0.0f);
   }
-  f.time = float(std::fmod(engine_.time().time(), 3600.0));
+  f.time = scene.heldShaderTime.value_or(float(std::fmod(engine_.time().time(), 3600.0)));
   f.water = w.enabled;
   f.waterHeight = w.height;
   f.caustics = quality_.caustics ? 1.0f : 0.0f;
@@ -166,8 +168,9 @@ void GlRenderer::renderCamera(const Camera& camera, const RenderScene& scene) {
   job.frame = frameFor(camera, scene);
   job.batches.clear();
   float focal = screen_.y / (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) / 2));
-  job.batches.collect(scene, Frustum(job.frame.viewProjection), job.frame.position, focal,
-                      engine_.system<ModelLibrary>());
+  const Frustum frustum(job.frame.viewProjection);
+  job.batches.collect(scene, frustum, job.frame.position, focal, engine_.system<ModelLibrary>());
+  throughWater_->collect(scene, frustum, job.frame.position, focal, engine_.system<ModelLibrary>(), job.throughWater);
   pickShadowCasters(job);
   job.markers.clear();
   if (&camera == scene.markerCamera) job.markers = scene.markers;
@@ -266,8 +269,9 @@ void GlRenderer::drawCamera(CameraJob& job) {
     case ClearMode::Nothing: break;
   }
   meshes_->drawOpaque(job.batches, f, look_.water, building_);
+  const bool marked = look_.water.enabled && throughWater_->mark(job.throughWater, f, look_.water, building_);
   if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
-  if (look_.water.enabled) water_->draw(f, look_, engine_.time().time(), building_);
+  if (look_.water.enabled) throughWater_->drawSea(*water_, marked, f, look_, building_);
   meshes_->drawSeeThrough(job.batches, f, look_.water, building_);
   billboardPass_->draw(billboards_, f, building_);
   if (font_ && !worldTexts_.empty()) worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);
@@ -337,6 +341,7 @@ std::uint64_t GlRenderer::signature() const {
       s.add(group.mesh);
       for (const auto& list : group.lists) s.addAll(list);
     }
+    s.add(job.throughWater.drawn());
     s.addAll(job.markers);
   }
   s.addAll(billboards_);

@@ -30,6 +30,7 @@ class MarkerPainter;
 class MeshPass;
 class OverlayPass;
 class SkyPass;
+class ThroughWaterPass;
 class UiPainter;
 class WaterPass;
 class WorldTextPass;
@@ -85,6 +86,7 @@ class GlRenderer final : public Renderer {
   struct CameraJob {
     CameraFrame frame;
     InstanceBatches batches;
+    InstanceBatches throughWater;          // the bodies among `batches` that show through the sea
     std::vector<MarkerIndicator> markers;  // drawn over this camera's picture
   };
 
@@ -110,6 +112,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<MeshPass> meshes_;
   std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<WaterPass> water_;
+  std::unique_ptr<ThroughWaterPass> throughWater_;
   std::unique_ptr<BillboardPass> billboardPass_;
   std::unique_ptr<WorldTextPass> worldTextPass_;
   std::unique_ptr<OverlayPass> overlay_;

@@ -236,6 +236,7 @@ uniform vec3 uDeep;
 uniform vec3 uUnderside;
 uniform vec3 uSkyHorizon;
 uniform float uOpacity;
+uniform float uVeil;
 uniform float uBelow;
 in vec3 vWorld;
 layout(location = 0) out vec4 oColor;
@@ -259,7 +260,7 @@ void main() {
     col = uUnderside * (0.75 + 0.25 * max(dot(n, -uSunDir), 0.0));
     alpha = 0.94;
   }
-  oColor = vec4(dither(applyFog(col, vWorld)), alpha);
+  oColor = vec4(dither(applyFog(col, vWorld)), alpha * uVeil);
 }
 )";
 

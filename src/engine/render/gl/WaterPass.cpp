@@ -49,7 +49,7 @@ WaterPass::WaterPass()
   glBindVertexArray(0);
 }
 
-void WaterPass::draw(const CameraFrame& f, const WorldLook& look, double seconds, RenderStats& stats) {
+void WaterPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& stats, float veil) {
   const WaterLook& w = look.water;
   float radius = std::max(f.farClip * 0.95f, 50.0f);
   float step = innerCell(radius);
@@ -60,13 +60,14 @@ void WaterPass::draw(const CameraFrame& f, const WorldLook& look, double seconds
   program_.set("uCentre", centre);
   program_.set("uRadius", radius);
   program_.set("uHeight", w.height);
-  program_.set("uTime", float(std::fmod(seconds, 3600.0)));
+  program_.set("uTime", f.time);
   program_.set("uWave", w.waveHeight);
   program_.set("uShallow", rgb(w.shallow));
   program_.set("uDeep", rgb(w.deep));
   program_.set("uUnderside", rgb(w.underside));
   program_.set("uSkyHorizon", rgb(look.skyHorizon));
   program_.set("uOpacity", w.opacity);
+  program_.set("uVeil", veil);
   program_.set("uBelow", f.belowWater ? 1.0f : 0.0f);
   glEnable(GL_BLEND);
   glBindVertexArray(vertexArray_.id());

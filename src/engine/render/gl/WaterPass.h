@@ -13,7 +13,8 @@ struct WorldLook;
 class WaterPass {
  public:
   WaterPass();
-  void draw(const CameraFrame& frame, const WorldLook& look, double seconds, RenderStats& stats);
+  // `veil` scales the water's opacity: 1 for the open sea, less where a body shows through it.
+  void draw(const CameraFrame& frame, const WorldLook& look, RenderStats& stats, float veil = 1);
 
  private:
   GlObject vertexArray_;
