@@ -267,31 +267,60 @@ void main() {
 const char* const kBillboardVertex = R"(
 layout(location = 0) in vec4 aPosSize;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aLook;
 uniform mat4 uViewProj;
 uniform vec3 uRight;
 uniform vec3 uUp;
 out vec2 vCorner;
 out vec4 vColor;
 out vec3 vWorld;
+flat out vec2 vLook;
 void main() {
   vec2 c = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
   vec3 w = aPosSize.xyz + (uRight * c.x + uUp * c.y) * (aPosSize.w * 0.5);
   vCorner = c;
   vColor = aColor;
   vWorld = w;
+  vLook = aLook;
   gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
 
+// Sprites: 0 a soft dot, 1 a bubble (rim and glint), 2 a lumpy cloud darker at its core, 3 a broken
+// ring of foam. vLook.y turns each particle's lumps and gaps to a place of its own.
 const char* const kBillboardFragment = WORLD_COMMON R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;
+flat in vec2 vLook;
 layout(location = 0) out vec4 oColor;
 void main() {
-  float a = vColor.a * (1.0 - smoothstep(0.5, 1.0, length(vCorner)));
+  float r = length(vCorner);
+  vec3 col = vColor.rgb;
+  float a;
+  if (vLook.x < 0.5) {
+    a = 1.0 - smoothstep(0.5, 1.0, r);
+  } else if (vLook.x < 1.5) {
+    float rim = smoothstep(0.6, 0.8, r) * (1.0 - smoothstep(0.86, 1.0, r));
+    float glint = 1.0 - smoothstep(0.0, 0.24, length(vCorner - vec2(-0.3, 0.32)));
+    a = max(max(rim, glint), 0.12 * (1.0 - smoothstep(0.7, 0.9, r)));
+    col = mix(col, vec3(1.0), glint * 0.8);
+  } else {
+    float turn = vLook.y * 6.2832;
+    float ang = atan(vCorner.y, vCorner.x);
+    if (vLook.x < 2.5) {
+      float edge = 0.74 + 0.13 * sin(ang * 3.0 + turn) + 0.07 * sin(ang * 5.0 - turn * 2.0);
+      a = 1.0 - smoothstep(edge - 0.35, edge, r);
+      col *= 0.7 + 0.3 * smoothstep(0.0, edge, r);
+    } else {
+      float ring = 1.0 - smoothstep(0.12, 0.3, abs(r - 0.62));
+      float froth = smoothstep(-0.3, 0.5, sin(ang * 4.0 + turn * 3.0) + 0.6 * sin(ang * 9.0 - turn));
+      a = ring * froth + 0.25 * (1.0 - smoothstep(0.2, 0.7, r));
+    }
+  }
+  a *= vColor.a;
   if (a < 0.01) discard;
-  oColor = vec4(applyFog(vColor.rgb, vWorld), a);
+  oColor = vec4(applyFog(col, vWorld), a);
 }
 )";
 
