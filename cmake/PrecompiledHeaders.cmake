@@ -20,6 +20,11 @@ if(SHARK_PCH)
                                     ${CMAKE_CXX_COMPILER_LAUNCHER})
     add_compile_options(-fpch-preprocess)
   endif()
+  # Out of a precompiled header, GCC 12 no longer treats the standard library as a system header when
+  # it inlines it, and reports its known false overflow in `"text" + std::string` at -O2 and above.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>)
+  endif()
   set(pch_source ${PROJECT_BINARY_DIR}/shark_pch.cpp)
   file(CONFIGURE OUTPUT ${pch_source} CONTENT "// The units that build the shared precompiled headers.\n")
   add_library(shark_pch STATIC ${pch_source})
