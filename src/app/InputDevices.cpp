@@ -33,15 +33,17 @@ class InputDevices::UiPointerBridge final : public eng::UiPointerSink {
 };
 
 InputDevices::InputDevices(eng::Engine& engine, eng::SdlWindow& window)
-    : window_(window), ui_(std::make_unique<UiPointerBridge>(engine)) {
-  binding_ = std::make_unique<eng::SdlInputBinding>(*engine.system<eng::Input>(), engine.log(), window.windowSize());
+    : input_(*engine.system<eng::Input>()), window_(window), ui_(std::make_unique<UiPointerBridge>(engine)) {
+  binding_ = std::make_unique<eng::SdlInputBinding>(input_, engine.log(), window.windowSize());
   binding_->setPointMapping([&window](eng::Vec2 p) { return window.toDrawable(p); });
   binding_->setUiPointer(ui_.get());
   window_.addSink(*binding_);
+  input_.setRumbleMotor(&binding_->gamepads());
 }
 
-InputDevices::~InputDevices() { window_.removeSink(*binding_); }
-
-bool InputDevices::vibrate(int milliseconds) { return binding_->gamepads().vibrate(milliseconds); }
+InputDevices::~InputDevices() {
+  input_.setRumbleMotor(nullptr);
+  window_.removeSink(*binding_);
+}
 
 }  // namespace app
