@@ -4,8 +4,8 @@
 namespace eng {
 class Engine;
 class Input;
-class SdlInputBinding;
 class SdlWindow;
+class WindowInput;
 }  // namespace eng
 
 namespace app {
@@ -21,10 +21,9 @@ class InputDevices {
 
  private:
   class UiPointerBridge;
-  eng::Input& input_;
-  eng::SdlWindow& window_;
-  std::unique_ptr<eng::SdlInputBinding> binding_;
-  std::unique_ptr<UiPointerBridge> ui_;
+  std::unique_ptr<UiPointerBridge> ui_;  // outlives the window input that calls it
+  std::unique_ptr<eng::WindowInput> input_;
+  eng::Input& engineInput_;
 };
 
 }  // namespace app

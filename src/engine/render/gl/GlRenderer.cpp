@@ -5,14 +5,13 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelLibrary.h"
+#include "engine/render/OverlayLayers.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Text3D.h"
-#include "engine/render/gl/AdOverlayPainter.h"
 #include "engine/render/gl/AtlasTexture.h"
 #include "engine/render/gl/BillboardPass.h"
 #include "engine/render/gl/FontFace.h"
@@ -23,6 +22,7 @@
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/SkyPass.h"
 #include "engine/render/gl/ThroughWaterPass.h"
+#include "engine/render/gl/UiBatchCanvas.h"
 #include "engine/render/gl/UiPainter.h"
 #include "engine/render/gl/WaterPass.h"
 #include "engine/render/gl/WorldTextPass.h"
@@ -60,7 +60,6 @@ GlRenderer::GlRenderer(Engine& engine, const std::filesystem::path& fontFile)
     engine_.log().line("No font, so no text: " + error);
   }
   uiPainter_ = std::make_unique<UiPainter>(font_.get(), atlas_.get());
-  adPainter_ = std::make_unique<AdOverlayPainter>(font_.get(), atlas_.get());
   markerPainter_ = std::make_unique<MarkerPainter>(font_.get(), atlas_.get());
   glEnable(GL_DEPTH_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -230,8 +229,10 @@ void GlRenderer::drawScreenQuad(const Camera&, const ScreenQuad& quad) {
 void GlRenderer::endFrame() {
   batch_.clear();
   if (UiSystem* ui = engine_.system<UiSystem>()) uiPainter_->paint(engine_, *ui, batch_);
-  if (AdsSandbox* ads = AdsSandbox::find(engine_))
-    adPainter_->paint(ads->banners(), ads->fullScreen(), screen_, batch_);
+  if (const OverlayLayers* layers = engine_.system<OverlayLayers>()) {
+    UiBatchCanvas canvas(batch_, font_.get(), atlas_.get());
+    layers->paint(screen_, canvas);
+  }
   drewLast_ = gate_.shouldDraw(signature());
   if (!drewLast_) return;
   glViewport(0, 0, GLsizei(screen_.x), GLsizei(screen_.y));

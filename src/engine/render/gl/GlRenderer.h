@@ -20,7 +20,6 @@
 
 namespace eng {
 
-class AdOverlayPainter;
 class AtlasTexture;
 class BillboardPass;
 class Engine;
@@ -39,7 +38,7 @@ class WorldTextPass;
 // camera renders, and drawn when the frame ends, so a camera that a later one paints over completely
 // (a cut-scene camera taking over, say) costs nothing. Every camera draws the frame's meshes, sky,
 // sea, particles and 3D texts; the navigation markers go over the player camera's picture; over all
-// cameras go the user interface of the engine's UiSystem and then the sandbox ads. Needs its GL
+// cameras go the user interface of the engine's UiSystem and then the engine's overlay layers. Needs its GL
 // context current on this thread for its whole life.
 class GlRenderer final : public Renderer {
  public:
@@ -117,7 +116,6 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<WorldTextPass> worldTextPass_;
   std::unique_ptr<OverlayPass> overlay_;
   std::unique_ptr<UiPainter> uiPainter_;
-  std::unique_ptr<AdOverlayPainter> adPainter_;
   std::unique_ptr<MarkerPainter> markerPainter_;
   Vec2 screen_{1280, 720};
   std::vector<CameraJob> jobs_;  // reused from frame to frame
