@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "ObjectModels.h"
 #include "PreyCatalog.h"
 #include "SharkCatalog.h"
 
@@ -29,5 +30,8 @@ int main(int argc, char** argv) {
     if (!write(modelgen::sharkModel(sharks[std::size_t(n - 1)]), "shark" + std::to_string(n) + ".glb")) return 1;
   for (const auto& prey : modelgen::preyCatalog())
     if (!write(prey.build(), prey.file)) return 1;
+  if (!write(modelgen::boatsModel(), "boats.glb") || !write(modelgen::wreckModel(), "wreck.glb") ||
+      !write(modelgen::pickupsModel(), "pickups.glb") || !write(modelgen::sceneryModel(), "scenery.glb"))
+    return 1;
   return 0;
 }

@@ -23,15 +23,17 @@ struct MeshUse {
   std::string where, file, mesh;
 };
 
-// Every MeshRenderer that names a model, and every model a SetSharkModel may swap its meshes to.
+// Every MeshRenderer and particle emitter that names a model, and every model a SetSharkModel may
+// swap its meshes to.
 void collectUses(const nlohmann::json& j, const std::string& where, std::vector<MeshUse>& uses,
                  std::vector<std::pair<std::string, std::string>>& swaps) {
   if (j.is_object()) {
-    if (j.value("type", "") == "MeshRenderer" && j.contains("fields") && j["fields"].contains("model")) {
+    const std::string type = j.value("type", "");
+    if ((type == "MeshRenderer" || type == "ParticleSystem") && j.contains("fields") && j["fields"].contains("model")) {
       const auto& f = j["fields"];
       uses.push_back({where, f["model"].get<std::string>(), f.value("mesh", "")});
     }
-    if (j.value("type", "") == "SetSharkModel")
+    if (type == "SetSharkModel")
       for (const auto& m : j["fields"]["models"]) swaps.emplace_back(where, m.get<std::string>());
     for (const auto& [key, value] : j.items()) collectUses(value, where, uses, swaps);
   } else if (j.is_array()) {

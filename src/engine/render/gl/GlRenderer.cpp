@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/OverlayLayers.h"
+#include "engine/render/ParticlePose.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Text3D.h"
 #include "engine/render/gl/AtlasTexture.h"
@@ -98,10 +99,12 @@ void GlRenderer::gatherEffects(const RenderScene& scene) {
   effectsGathered_ = true;
   const std::size_t stride = std::size_t(std::max(quality_.particleStride, 1));
   for (const ParticleSystem* system : scene.particles) {
+    if (!system->model().empty()) continue;  // drawn as meshes, per camera
     const auto& particles = system->particles();
+    const auto sprite = float(system->sprite());
     for (std::size_t i = 0; i < particles.size(); i += stride) {
       const Particle& p = particles[i];
-      if (p.color.a > 0 && p.size > 0) billboards_.push_back({p.position, p.size, p.color});
+      if (p.color.a > 0 && p.size > 0) billboards_.push_back({p.position, p.size, p.color, sprite, p.variant});
     }
   }
   for (const Text3D* t : scene.texts) {
@@ -169,12 +172,31 @@ void GlRenderer::renderCamera(const Camera& camera, const RenderScene& scene) {
   float focal = screen_.y / (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) / 2));
   const Frustum frustum(job.frame.viewProjection);
   job.batches.collect(scene, frustum, job.frame.position, focal, engine_.system<ModelLibrary>());
+  addParticleMeshes(scene, job.batches);
   throughWater_->collect(scene, frustum, job.frame.position, focal, engine_.system<ModelLibrary>(), job.throughWater);
   pickShadowCasters(job);
   job.markers.clear();
   if (&camera == scene.markerCamera) job.markers = scene.markers;
   if (!effectsGathered_) gatherEffects(scene);
   steps_.push_back({true, jobCount_++});
+}
+
+// Debris: each live particle of an emitter that names a model is one more instance of its mesh.
+void GlRenderer::addParticleMeshes(const RenderScene& scene, InstanceBatches& batches) const {
+  ModelLibrary* models = engine_.system<ModelLibrary>();
+  if (!models) return;
+  const std::size_t stride = std::size_t(std::max(quality_.particleStride, 1));
+  for (const ParticleSystem* system : scene.particles) {
+    if (system->model().empty()) continue;
+    const ModelMesh* mesh = models->find(system->model(), system->mesh());
+    if (!mesh) continue;
+    const auto& particles = system->particles();
+    for (std::size_t i = 0; i < particles.size(); i += stride) {
+      const Particle& p = particles[i];
+      if (p.color.a > 0 && p.size > 0)
+        batches.addModel(*mesh, particlePose(p, system->spin()), {p.color.r, p.color.g, p.color.b, p.color.a});
+    }
+  }
 }
 
 void GlRenderer::pickShadowCasters(CameraJob& job) const {
@@ -261,7 +283,12 @@ void GlRenderer::drawCamera(CameraJob& job) {
   building_.culled += job.batches.culled();
   glEnable(GL_DEPTH_TEST);
   switch (f.clear) {
-    case ClearMode::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::Sky: {
+      Vec3 behind = SkyPass::behindSea(f, look_);
+      glClearColor(behind.r, behind.g, behind.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
     case ClearMode::Color:
       glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -271,8 +298,8 @@ void GlRenderer::drawCamera(CameraJob& job) {
   }
   meshes_->drawOpaque(job.batches, f, look_.water, building_);
   const bool marked = look_.water.enabled && throughWater_->mark(job.throughWater, f, look_.water, building_);
-  if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
   if (look_.water.enabled) throughWater_->drawSea(*water_, marked, f, look_, building_);
+  if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
   meshes_->drawSeeThrough(job.batches, f, look_.water, building_);
   billboardPass_->draw(billboards_, f, building_);
   if (font_ && !worldTexts_.empty()) worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);

@@ -94,6 +94,7 @@ class GlRenderer final : public Renderer {
   void gatherEffects(const RenderScene& scene);
   // The nearest solid things in the camera's view, as the spheres whose soft shadows the sun casts.
   void pickShadowCasters(CameraJob& job) const;
+  void addParticleMeshes(const RenderScene& scene, InstanceBatches& batches) const;
   void drawCamera(CameraJob& job);
   void drawQuad(const ScreenQuad& quad);
   void drawOverlay();
