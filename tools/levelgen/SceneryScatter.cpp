@@ -100,7 +100,7 @@ Json foamBand(V3 at, float period) {
 void scatterBeach(Json& root, const SceneryPlan& p, Draws& d) {
   Json beach = object("Beach");
   for (float x = p.sand.x0 - 50; x <= p.sand.x1 + 50; x += 100)
-    addChild(beach, foamBand({x, p.waterY + 0.08f, p.shoreZ}, d.range(4.2f, 5.6f)));
+    addChild(beach, foamBand({x, p.waterY + 0.22f, p.shoreZ - 1.5f}, d.range(4.2f, 5.6f)));
   for (int i = 0; i < p.palms; ++i) {
     const bool tall = d.unit() < 0.5f;
     addChild(beach, piece("Palm", tall ? "Palm1" : "Palm2", within(d, p.sand, p.sandY), d.range(0, 360),
