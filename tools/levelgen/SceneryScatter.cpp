@@ -138,7 +138,7 @@ SceneryPlan surfaceScenery() {
   p.floorY = -23;
   p.floor = {-160, 160, -150, 140};
   p.rocks = 14;
-  p.tufts = 40;
+  p.tufts = 26;
   p.kelp = 8;
   p.corals = 6;
   p.beach = true;
@@ -160,7 +160,7 @@ SceneryPlan deepScenery() {
   p.tone = 0.45f;
   p.floor = {-110, 110, -110, 110};
   p.rocks = 16;
-  p.tufts = 45;
+  p.tufts = 28;
   p.kelp = 14;
   p.corals = 22;
   return p;
@@ -174,7 +174,7 @@ SceneryPlan freeModeScenery() {
   p.floorY = -40;
   p.floor = {-200, 200, -200, 250};
   p.rocks = 18;
-  p.tufts = 45;
+  p.tufts = 28;
   p.kelp = 10;
   p.corals = 12;
   p.beach = true;
