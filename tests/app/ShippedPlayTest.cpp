@@ -70,6 +70,7 @@ TEST_F(ShippedPlay, TheNewSharkOfferKeepsWatchAndClosePressableUntilClosed) {
   EXPECT_TRUE(canPress(kOffer + "/WatchButton"));
   EXPECT_TRUE(canPress(kOffer + "/CloseButton"));
   ASSERT_TRUE(press(kOffer + "/WatchButton")) << "with no video ready the offer stays";
+  EXPECT_TRUE(shown("/Canvas/Notice/Box")) << "and says there is no video";
   seconds(2.5);
   EXPECT_TRUE(shown(kOffer + "/Pictures/Shark1")) << "the picture of shark 2";
   EXPECT_TRUE(canPress(kOffer + "/WatchButton"));

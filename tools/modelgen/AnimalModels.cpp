@@ -21,11 +21,10 @@ std::vector<Section> alongZ(std::initializer_list<std::array<float, 4>> list) {
 
 // A wing spreading from its joint to the side `side` (-1 left), swept back, dark towards the tip.
 Mesh wing(const std::string& name, float side) {
-  const std::vector<V2> outline = {{0, 0.12f},     {0.3f, 0.13f},   {0.55f, 0.07f},  {0.76f, -0.05f},
-                                   {0.62f, -0.1f}, {0.36f, -0.14f}, {0.12f, -0.16f}, {0, -0.14f}};
-  return fin(name, outline, V3(0), {side, 0, 0}, {0, 0, 1}, 0.035f, [](V2 p) {
-    return V3(p.x > 0.56f ? 0.22f : p.x > 0.5f ? 0.6f : 1.0f);
-  });
+  const std::vector<V2> outline = {{0, 0.12f},     {0.3f, 0.13f},   {0.48f, 0.1f},   {0.58f, 0.05f},  {0.76f, -0.05f},
+                                   {0.62f, -0.1f}, {0.48f, -0.13f}, {0.36f, -0.14f}, {0.12f, -0.16f}, {0, -0.14f}};
+  return fin(name, outline, V3(0), {side, 0, 0}, {0, 0, 1}, 0.035f,
+             [](V2 p) { return V3(p.x > 0.55f ? 0.22f : 1.0f); });
 }
 
 }  // namespace

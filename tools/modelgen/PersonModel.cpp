@@ -112,7 +112,7 @@ Mesh arm(const Build& b, float side, const std::string& name) {
                 {acrossY(at(0.02f, 0), 0.04f * r, 0.04f * r), acrossY(at(-0.04f, 0), 0.058f * r, 0.058f * r),
                  acrossY(at(-0.28f, 0), 0.043f * r, 0.041f * r), acrossY(at(-0.47f, 0.015f), 0.032f * r, 0.03f * r),
                  acrossY(at(-0.53f, 0.02f), 0.024f * r, 0.045f * r), acrossY(at(-0.61f, 0.025f), 0.02f * r, 0.038f * r),
-                 acrossY(at(-0.635f, 0.02f), 0.008f * r, 0.016f * r)},
+                 acrossY(at(-0.635f, 0.022f), 0.014f * r, 0.03f * r)},
                 kLimb);
   for (V3& p : m.positions) p.x -= side * 0.005f;  // hands a touch closer to the body
   return m;

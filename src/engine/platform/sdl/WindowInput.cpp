@@ -2,6 +2,7 @@
 
 #include "engine/platform/sdl/SdlInputBinding.h"
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/TouchFirst.h"
 
 namespace eng {
 
@@ -10,6 +11,8 @@ WindowInput::WindowInput(SdlWindow& window, InputFeed& feed, Log& log, UiPointer
   binding_->setPointMapping([&window](Vec2 p) { return window.toDrawable(p); });
   binding_->setUiPointer(ui);
   window_.addSink(*binding_);
+  // On a phone the screen is the controller: its touch controls are wanted before the first touch.
+  if (thisDeviceIsTouchFirst()) feed.touched();
 }
 
 WindowInput::~WindowInput() { window_.removeSink(*binding_); }

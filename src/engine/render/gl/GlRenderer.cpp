@@ -283,7 +283,12 @@ void GlRenderer::drawCamera(CameraJob& job) {
   building_.culled += job.batches.culled();
   glEnable(GL_DEPTH_TEST);
   switch (f.clear) {
-    case ClearMode::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::Sky: {
+      Vec3 behind = SkyPass::behindSea(f, look_);
+      glClearColor(behind.r, behind.g, behind.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
     case ClearMode::Color:
       glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -293,8 +298,8 @@ void GlRenderer::drawCamera(CameraJob& job) {
   }
   meshes_->drawOpaque(job.batches, f, look_.water, building_);
   const bool marked = look_.water.enabled && throughWater_->mark(job.throughWater, f, look_.water, building_);
-  if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
   if (look_.water.enabled) throughWater_->drawSea(*water_, marked, f, look_, building_);
+  if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
   meshes_->drawSeeThrough(job.batches, f, look_.water, building_);
   billboardPass_->draw(billboards_, f, building_);
   if (font_ && !worldTexts_.empty()) worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);

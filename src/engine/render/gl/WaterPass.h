@@ -21,7 +21,8 @@ class WaterPass {
   GlObject vertices_;
   GlObject indices_;
   GLsizei indexCount_ = 0;
-  ShaderProgram program_;
+  ShaderProgram above_;  // the sea seen from above
+  ShaderProgram below_;  // and from below
 };
 
 }  // namespace eng
