@@ -249,8 +249,7 @@ Backends Game::windowBackends() {
   Backends b;
   if (!window_) return b;
   b.renderer = window_->takeRenderer();
-  b.device = std::make_unique<eng::SdlDeviceBackend>(
-      engine_.log(), [this](int ms) { return inputDevices_ && inputDevices_->vibrate(ms); });
+  b.device = std::make_unique<eng::SdlDeviceBackend>(engine_.log());
   if (!options_.headless) b.mixer = std::make_unique<eng::SdlMixer>(engine_.log());
   return b;
 }
