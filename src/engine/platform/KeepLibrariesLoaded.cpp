@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/KeepDriverLoaded.h"
+#include "engine/platform/KeepLibrariesLoaded.h"
 
 #ifdef SHARK_LEAK_CHECKED
 #include <dlfcn.h>
@@ -19,14 +19,14 @@ int addName(dl_phdr_info* info, size_t, void* names) {
 
 }  // namespace
 
-void keepDriverLoaded() {
+void keepLibrariesLoaded() {
   std::vector<std::string> names;
   dl_iterate_phdr(addName, &names);
   // RTLD_NOLOAD opens only what is already there; RTLD_NODELETE then keeps it past its last dlclose.
   for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 #else
-void keepDriverLoaded() {}
+void keepLibrariesLoaded() {}
 #endif
 
 }  // namespace eng
