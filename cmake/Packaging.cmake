@@ -3,11 +3,41 @@
 include(GNUInstallDirs)
 
 set(SHARK_APP_ID org.sharkgame.SharkGame)
-set(SHARK_PACKAGE_MAINTAINER "The Shark Game developers <maintainers@sharkgame.invalid>"
-    CACHE STRING "Maintainer field of the package")
-set(SHARK_HOMEPAGE "https://sharkgame.invalid/" CACHE STRING "Homepage named by the package and its metainfo")
-set(SHARK_SCREENSHOT_URL "https://sharkgame.invalid/screenshots"
-    CACHE STRING "Where the published screenshots of docs/screenshots can be fetched")
+# The package names whoever builds it, the way Debian's own tools do (DEBFULLNAME and DEBEMAIL); a
+# build without them is named as the project's local build. The game has no public site yet: its
+# homepage and the place its screenshots are published are left out until a publisher sets them.
+# Build trees configured before kept placeholder addresses under .invalid in their cache.
+foreach(setting SHARK_PACKAGE_MAINTAINER SHARK_HOMEPAGE SHARK_SCREENSHOT_URL)
+  if("${${setting}}" MATCHES "sharkgame\\.invalid")
+    unset(${setting} CACHE)
+  endif()
+endforeach()
+set(shark_builder "The Shark Game developers <sharkgame@home.arpa>")
+if(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "<.+>")
+  set(shark_builder "$ENV{DEBEMAIL}")
+elseif(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+  set(shark_builder_name "The Shark Game developers")
+  if(DEFINED ENV{DEBFULLNAME} AND NOT "$ENV{DEBFULLNAME}" STREQUAL "")
+    set(shark_builder_name "$ENV{DEBFULLNAME}")
+  endif()
+  set(shark_builder "${shark_builder_name} <$ENV{DEBEMAIL}>")
+endif()
+set(SHARK_PACKAGE_MAINTAINER "${shark_builder}" CACHE STRING "Maintainer field of the package")
+set(SHARK_HOMEPAGE "" CACHE STRING "Homepage named by the package and its metainfo (https); none when empty")
+set(SHARK_SCREENSHOT_URL ""
+    CACHE STRING "Where the pictures of docs/screenshots are published (https); the metainfo lists none when empty")
+
+set(SHARK_HOMEPAGE_XML "")
+if(SHARK_HOMEPAGE)
+  set(SHARK_HOMEPAGE_XML "  <url type=\"homepage\">${SHARK_HOMEPAGE}</url>")
+endif()
+set(SHARK_SCREENSHOTS_XML "")
+if(SHARK_SCREENSHOT_URL)
+  file(READ ${CMAKE_SOURCE_DIR}/packaging/screenshots.xml.in shots)
+  string(CONFIGURE "${shots}" SHARK_SCREENSHOTS_XML @ONLY)
+  string(STRIP "${SHARK_SCREENSHOTS_XML}" SHARK_SCREENSHOTS_XML)
+  string(PREPEND SHARK_SCREENSHOTS_XML "  ")
+endif()
 set(SHARK_RELEASE_DATE "2026-12-25")
 set(SHARK_RELEASE_DATE_RFC "Fri, 25 Dec 2026 00:00:00 +0000")
 
@@ -57,7 +87,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SHARK_HOMEPAGE}")
+if(SHARK_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SHARK_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Mesa's drivers are loaded at run time, so no linked library names them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")

@@ -104,6 +104,8 @@ class _AdsManager : public eng::Component {
   // ---- rewarded ads ----
   static void RequestRewardedAd();
   static void ShowRewardedAd();
+  // ShowRewardedAd that tells whether a video started: false when none was ready.
+  static bool TryShowRewardedAd();
   static void RequestRewardedInterstitialAd();
   static void ShowRewardedInterstitialVideo();
   // The delayed retries, run on the manager that started the subsystem.

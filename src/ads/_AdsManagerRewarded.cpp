@@ -21,13 +21,16 @@ void _AdsManager::HandleRewaededAdClosed(eng::RewardedAd& ad) {
   ad.setEvents(std::move(events));
 }
 
-void _AdsManager::ShowRewardedAd() {
+void _AdsManager::ShowRewardedAd() { TryShowRewardedAd(); }
+
+bool _AdsManager::TryShowRewardedAd() {
   if (!_rewardedAd && rewardedRetry_.exhausted()) {
     rewardedRetry_.reset();
     RequestRewardedAd();
   }
-  if (!_rewardedAd || !_rewardedAd->canShow()) return;
+  if (!_rewardedAd || !_rewardedAd->canShow()) return false;
   _rewardedAd->show([](const eng::AdReward&) { _rewardedAdReward.raise(); });
+  return true;
 }
 
 void _AdsManager::RequestRewardedInterstitialAd() {

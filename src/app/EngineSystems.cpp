@@ -35,6 +35,7 @@ void addEngineSystems(eng::Engine& engine, const SystemsConfig& config, Backends
   rc.url = config.remoteConfigUrl;
   rc.cacheFile = config.dataDir / "remote-config.json";
   rc.onlyInjected = config.replaying;
+  rc.userAgent = config.identity.userAgent;
   engine.addSystem(std::make_unique<eng::RemoteConfig>(engine.log(), std::move(rc)));
   engine.addSystem(std::make_unique<eng::AppServices>(
       eng::AppServicesSettings{config.dataDir, config.assetsDir, config.repeatable}));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppIdentity.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/DeviceBackend.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,7 @@ struct SystemsConfig {
   std::string remoteConfigUrl;
   bool repeatable = false;  // a recorded or replayed session: no result may depend on thread timing
   bool replaying = false;   // remote settings come from the recording
+  AppIdentity identity = kSharkGame;
 };
 
 // A window's renderer, device services and sound; any left empty gets its headless stand-in.

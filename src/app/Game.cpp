@@ -44,8 +44,8 @@ std::string commandLineScene(const std::string& scene) {
 }
 }  // namespace
 
-Game::Game(Options options, std::chrono::steady_clock::time_point startedAt)
-    : options_(std::move(options)), startedAt_(startedAt) {}
+Game::Game(Options options, AppIdentity identity, std::chrono::steady_clock::time_point startedAt)
+    : options_(std::move(options)), identity_(std::move(identity)), startedAt_(startedAt) {}
 
 Game::~Game() = default;
 
@@ -66,7 +66,8 @@ int Game::run() {
   writeQuality();
   openWindow();
   const bool repeatable = !options_.record.empty() || recorded_;
-  addEngineSystems(engine_, {dataDir_, assetsDir(), options_.remoteConfig, repeatable, recorded_.has_value()},
+  addEngineSystems(engine_,
+                   {dataDir_, assetsDir(), options_.remoteConfig, repeatable, recorded_.has_value(), identity_},
                    windowBackends());
   engine_.addSystem(std::make_unique<SaveProblemNotice>(engine_, *prefs_));
   // A replay plays what was recorded, not what the player does now.
@@ -184,8 +185,9 @@ void Game::openSessionLog() {
 }
 
 bool Game::openStore() {
-  dataDir_ = options_.dataDir.empty() ? eng::Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
   try {
+    dataDir_ = options_.dataDir.empty() ? eng::Store::defaultDataDir(identity_.dataFolder)
+                                        : std::filesystem::path(options_.dataDir);
     eng::Store::ensureWritableDir(dataDir_);
     auto store = eng::Store::open(dataDir_ / kStoreFile, [this](const std::string& l) { engine_.log().line(l); });
     prefs_ = &engine_.addSystem(std::make_unique<eng::Prefs>(std::move(store), engine_.log()));
@@ -314,9 +316,12 @@ void Game::playFrames() {
     LoopResult r = window_->run(
         limits,
         [this](double ms) {
-          const eng::RenderStats& drawn = window_->renderer().lastFrameStats();
-          summary_.drawCalls.add(drawn.drawCalls);
-          summary_.triangles.add(double(drawn.triangles));
+          if (window_->renderer().drewLastFrame()) {
+            const eng::RenderStats& drawn = window_->renderer().lastFrameStats();
+            ++summary_.framesDrawn;
+            summary_.drawCalls.add(drawn.drawCalls);
+            summary_.triangles.add(double(drawn.triangles));
+          }
           frameDone(ms);
         },
         [this] { return beforeFrame(); });

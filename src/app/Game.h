@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/AppIdentity.h"
 #include "app/AutoplayPilot.h"
 #include "app/EngineSystems.h"
 #include "app/InputDevices.h"
@@ -26,7 +27,7 @@ namespace app {
 // One run of the program: sets the engine up from the options, plays frames, writes what was asked.
 class Game {
  public:
-  Game(Options options, std::chrono::steady_clock::time_point startedAt);
+  Game(Options options, AppIdentity identity, std::chrono::steady_clock::time_point startedAt);
   ~Game();
   // The process exit code.
   int run();
@@ -65,6 +66,7 @@ class Game {
   };
 
   Options options_;
+  AppIdentity identity_;
   std::chrono::steady_clock::time_point startedAt_;
   ScratchDir replayData_;
   // Declared before the engine so that it goes after it: the renderer inside the engine needs the

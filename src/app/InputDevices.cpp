@@ -3,8 +3,7 @@
 #include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/platform/sdl/SdlInputBinding.h"
-#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/WindowInput.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -33,15 +32,11 @@ class InputDevices::UiPointerBridge final : public eng::UiPointerSink {
 };
 
 InputDevices::InputDevices(eng::Engine& engine, eng::SdlWindow& window)
-    : window_(window), ui_(std::make_unique<UiPointerBridge>(engine)) {
-  binding_ = std::make_unique<eng::SdlInputBinding>(*engine.system<eng::Input>(), engine.log(), window.windowSize());
-  binding_->setPointMapping([&window](eng::Vec2 p) { return window.toDrawable(p); });
-  binding_->setUiPointer(ui_.get());
-  window_.addSink(*binding_);
-}
+    : ui_(std::make_unique<UiPointerBridge>(engine)),
+      input_(std::make_unique<eng::WindowInput>(window, *engine.system<eng::Input>(), engine.log(), ui_.get())) {}
 
-InputDevices::~InputDevices() { window_.removeSink(*binding_); }
+InputDevices::~InputDevices() = default;
 
-bool InputDevices::vibrate(int milliseconds) { return binding_->gamepads().vibrate(milliseconds); }
+bool InputDevices::vibrate(int milliseconds) { return input_->vibrate(milliseconds); }
 
 }  // namespace app

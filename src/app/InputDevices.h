@@ -3,8 +3,8 @@
 
 namespace eng {
 class Engine;
-class SdlInputBinding;
 class SdlWindow;
+class WindowInput;
 }  // namespace eng
 
 namespace app {
@@ -22,9 +22,8 @@ class InputDevices {
 
  private:
   class UiPointerBridge;
-  eng::SdlWindow& window_;
-  std::unique_ptr<eng::SdlInputBinding> binding_;
-  std::unique_ptr<UiPointerBridge> ui_;
+  std::unique_ptr<UiPointerBridge> ui_;  // outlives the window input that calls it
+  std::unique_ptr<eng::WindowInput> input_;
 };
 
 }  // namespace app

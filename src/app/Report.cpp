@@ -28,6 +28,7 @@ bool writeReport(const std::string& path, eng::Engine& engine, const RunSummary&
   j["cpuSeconds"] = cpuSeconds();
   if (run.drawCalls.count() > 0)
     j["render"] = {
+        {"framesDrawn", run.framesDrawn},
         {"drawCalls", {{"median", run.drawCalls.median()}, {"p95", run.drawCalls.p95()}, {"max", run.drawCalls.max()}}},
         {"triangles", {{"median", run.triangles.median()}, {"max", run.triangles.max()}}}};
   std::ofstream out(path);

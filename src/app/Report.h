@@ -14,7 +14,8 @@ struct RunSummary {
   long long frames = 0;
   double wallSeconds = 0;
   FrameStats frameTimes;
-  // Per drawn frame, in a window only.
+  // In a window only: how many frames were drawn (the rest looked like the one before), and per drawn frame.
+  long long framesDrawn = 0;
   FrameStats drawCalls;
   FrameStats triangles;
 };

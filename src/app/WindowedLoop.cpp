@@ -9,9 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/gl/AdOverlayClicks.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/OverlayClicks.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "shark/UnderWaterFog.h"
@@ -52,15 +52,15 @@ WindowedLoop::WindowedLoop(eng::Engine& engine, std::unique_ptr<eng::SdlWindow> 
       hidden_(hidden) {}
 
 WindowedLoop::~WindowedLoop() {
-  if (adClicks_) window_->removeSink(*adClicks_);
+  if (overlayClicks_) window_->removeSink(*overlayClicks_);
 }
 
 std::unique_ptr<eng::Renderer> WindowedLoop::takeRenderer() { return std::move(owned_); }
 
 void WindowedLoop::attach() {
   attached_ = true;
-  adClicks_ = std::make_unique<eng::AdOverlayClicks>(engine_, *window_);
-  window_->addSink(*adClicks_);
+  overlayClicks_ = std::make_unique<eng::OverlayClicks>(engine_, *window_);
+  window_->addSink(*overlayClicks_);
   // The camera's underwater fog and the sea's height come from the game's fog component.
   renderer_->setFrameHook([this](eng::GlRenderer& gl) {
     gl.setQuality(savedQuality(engine_.system<eng::Prefs>()));

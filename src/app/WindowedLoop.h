@@ -10,7 +10,7 @@
 #include "engine/platform/sdl/WindowSettings.h"
 
 namespace eng {
-class AdOverlayClicks;
+class OverlayClicks;
 class Engine;
 class GlRenderer;
 class Renderer;
@@ -80,7 +80,7 @@ class WindowedLoop {
   std::unique_ptr<eng::SdlWindow> window_;
   std::unique_ptr<eng::GlRenderer> owned_;
   eng::GlRenderer* renderer_;
-  std::unique_ptr<eng::AdOverlayClicks> adClicks_;
+  std::unique_ptr<eng::OverlayClicks> overlayClicks_;
   bool hidden_;
   bool attached_ = false;
   const void* sceneShown_ = nullptr;

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
   auto& options = std::get<app::Options>(parsed);
   if (options.validateLevels) return app::validateLevels(app::assetsDir() / "scenes/Level1.json");
   if (options.validateScenes) return app::validateScenes(app::assetsDir(), std::cout);
-  app::Game game(std::move(options), startedAt);
+  app::Game game(std::move(options), app::kSharkGame, startedAt);
   return game.run();
 }

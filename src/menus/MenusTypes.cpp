@@ -7,6 +7,7 @@
 #include "menus/PanelSwitch.h"
 #include "menus/PlayerSelection.h"
 #include "menus/RewardScript.h"
+#include "menus/ScreenNotice.h"
 #include "menus/SettingsPanel.h"
 #include "menus/mmManager.h"
 #include "menus/modeSelection.h"
@@ -23,4 +24,5 @@ void registerMenusTypes(eng::TypeRegistry& types) {
   types.add<PlayerSelection>();
   types.add<myDailyRewardScript>();
   types.add<RewardScript>();
+  types.add<ScreenNotice>();
 }

@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuSounds.h"
+#include "menus/RewardedVideo.h"
 #include "mission/GamePlayController.h"
 #include "state/Constant.h"
 #include "state/SelectedMode.h"
@@ -83,7 +84,7 @@ eng::Sequence NewSharkUnlock::UpdateFillAmount() {
 void NewSharkUnlock::OnVideoCalling() {
   menuSound::button();
   subscribeOnce();
-  _AdsManager::ShowRewardedAd();
+  playRewardedVideo(engine());
 }
 
 void NewSharkUnlock::OnWatchVideoReward() {

@@ -18,7 +18,7 @@ void PromotionGameNew::PlayNow() {
 void PromotionGameNew::Later() { engine().scenes().load(kNextScene); }
 
 eng::Sequence PromotionGameNew::Link() {
-  openOutboundLink(engine(), UserPreferences::promotedGameLink);
-  co_await eng::wait(kDelayAfterLink);
+  const bool opened = openOutboundLink(engine(), UserPreferences::promotedGameLink);
+  co_await eng::wait(opened ? kDelayAfterLink : kDelayAfterFailedLink);
   engine().scenes().load(kNextScene);
 }

@@ -10,6 +10,8 @@ class PromotionGameNew : public eng::Component {
 
   static constexpr const char* kNextScene = "LevelSelection";
   static constexpr double kDelayAfterLink = 0.5;
+  // A page that did not open leaves its notice up long enough to be read before the scene changes.
+  static constexpr double kDelayAfterFailedLink = 2;
 
   void PlayNow();
   void Later();

@@ -6,6 +6,7 @@
 
 #include "ads/_AdsManager.h"
 #include "menus/MenuSounds.h"
+#include "menus/RewardedVideo.h"
 #include "state/CashCalculate.h"
 
 void RewardScript::describe(eng::TypeBuilder<RewardScript>& b) {
@@ -28,7 +29,7 @@ void RewardScript::destroyed() { unsubscribe(); }
 void RewardScript::OnVideoCalling() {
   menuSound::button();
   subscribeOnce();
-  _AdsManager::ShowRewardedAd();
+  playRewardedVideo(engine());
 }
 
 void RewardScript::OnCashCalculate() {

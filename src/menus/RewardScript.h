@@ -5,6 +5,7 @@
 // Free cash for a rewarded video: the button asks the ads manager for a video, and the reward
 // notification credits 100. The handler is subscribed at most once and unsubscribes itself when it
 // pays, so one video pays once; a video that fails or is closed early sends nothing and costs nothing.
+// With no video ready the press says so on screen.
 class RewardScript : public eng::Component {
  public:
   static constexpr const char* kTypeName = "RewardScript";

@@ -30,6 +30,7 @@ void SettingsPanel::describe(eng::TypeBuilder<SettingsPanel>& b) {
       .field("effectsLabel", &SettingsPanel::effectsLabel)
       .field("sensitivityLabel", &SettingsPanel::sensitivityLabel)
       .field("invertLabel", &SettingsPanel::invertLabel)
+      .field("touchLabel", &SettingsPanel::touchLabel)
       .field("message", &SettingsPanel::message)
       .field("bindingLabels", &SettingsPanel::bindingLabels)
       .field("actions", &SettingsPanel::actions)
@@ -41,6 +42,7 @@ void SettingsPanel::describe(eng::TypeBuilder<SettingsPanel>& b) {
       .op("SensitivityDown", &SettingsPanel::SensitivityDown)
       .op("SensitivityUp", &SettingsPanel::SensitivityUp)
       .op("ToggleInvert", &SettingsPanel::ToggleInvert)
+      .op("ToggleTouchControls", &SettingsPanel::ToggleTouchControls)
       .op("RemapKey", &SettingsPanel::RemapKey)
       .op("RemapPad", &SettingsPanel::RemapPad)
       .op("ResetControls", &SettingsPanel::ResetControls)
@@ -67,6 +69,7 @@ void SettingsPanel::refresh() {
   setText(sensitivityLabel,
           percent(prefs->getFloat(PlayerSettings::kMouseSensitivity, PlayerSettings::kDefaultSensitivity)));
   setText(invertLabel, prefs->getInt(PlayerSettings::kInvertClimb, 0) == 1 ? "On" : "Off");
+  setText(touchLabel, prefs->getInt(PlayerSettings::kTouchControls, 0) == 1 ? "Always" : "On touch");
   const ControlBindings& keys = ControlBindings::of(engine());
   for (std::size_t i = 0; i < actions.size() && i < bindingLabels.size(); ++i) {
     auto action = ControlBindings::actionNamed(actions[i]);
@@ -102,11 +105,11 @@ void SettingsPanel::changeSensitivity(float step) {
   refresh();
 }
 
-void SettingsPanel::ToggleInvert() {
+void SettingsPanel::toggle(const char* key) {
   menuSound::button();
   auto* prefs = engine().system<eng::Prefs>();
   if (!prefs) return;
-  prefs->setInt(PlayerSettings::kInvertClimb, prefs->getInt(PlayerSettings::kInvertClimb, 0) == 1 ? 0 : 1);
+  prefs->setInt(key, prefs->getInt(key, 0) == 1 ? 0 : 1);
   refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "state/ControlBindings.h"
+#include "state/PlayerSettings.h"
 
 namespace eng {
 class Text;
@@ -26,6 +27,7 @@ class SettingsPanel : public eng::Component {
   eng::Ref<eng::Text> effectsLabel;
   eng::Ref<eng::Text> sensitivityLabel;
   eng::Ref<eng::Text> invertLabel;
+  eng::Ref<eng::Text> touchLabel;
   eng::Ref<eng::Text> message;
   // One label per entry of `actions`, showing its key and pad button.
   std::vector<eng::Ref<eng::Text>> bindingLabels;
@@ -43,7 +45,8 @@ class SettingsPanel : public eng::Component {
   void EffectsUp() { changeVolume(false, kVolumeStep); }
   void SensitivityDown() { changeSensitivity(-kSensitivityStep); }
   void SensitivityUp() { changeSensitivity(kSensitivityStep); }
-  void ToggleInvert();
+  void ToggleInvert() { toggle(PlayerSettings::kInvertClimb); }
+  void ToggleTouchControls() { toggle(PlayerSettings::kTouchControls); }
   // Waits for the key (or pad button) to bind to the named action.
   void RemapKey(const std::string& action) { startRemap(action, 0); }
   void RemapPad(const std::string& action) { startRemap(action, ControlBindings::kFirstPadSlot); }
@@ -59,6 +62,8 @@ class SettingsPanel : public eng::Component {
 
   void changeVolume(bool music, float step);
   void changeSensitivity(float step);
+  // Flips a stored on/off setting between 0 and 1.
+  void toggle(const char* key);
   void startRemap(const std::string& action, int slot);
   void finishRemap(const std::string& key);
   void refresh();

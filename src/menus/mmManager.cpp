@@ -9,6 +9,7 @@
 #include "menus/CalendarDayKeys.h"
 #include "menus/MenuObjects.h"
 #include "menus/MenuSounds.h"
+#include "menus/OutboundLink.h"
 #include "menus/UserPreferences.h"
 #include "state/SavedKeys.h"
 
@@ -135,9 +136,7 @@ void mmManager::onRate() {
 
 void mmManager::onFreeCoins() { menuSound::button(); }
 
-void mmManager::openLink(const std::string& url) {
-  if (eng::DeviceServices* device = engine().system<eng::DeviceServices>()) device->openUrl(url);
-}
+void mmManager::openLink(const std::string& url) { openOutboundLink(engine(), url); }
 
 // Without device services (a bare engine) the frame loop still ends.
 void mmManager::quitApplication() {

@@ -1,17 +1,21 @@
 #pragma once
 #include "engine/core/Core.h"
 
-// Rides along a mount point on the shark and looks slightly above the shark, rolling with it. Runs
-// late in the frame, after the shark has moved; does nothing until both references are set.
+// Follows a mount point on the shark and looks slightly above the shark, rolling with it. Runs late
+// in the frame, after the shark has moved; does nothing until both references are set. It eases
+// toward the mount at the same pace whatever the frame rate, jumps there when the shark has been
+// moved far away (a level's spawn point), and keeps clear of the floor, the beach and the rocks.
 class SimpleFixedCamera : public eng::Component {
  public:
   static constexpr const char* kTypeName = "SimpleFixedCamera";
   static void describe(eng::TypeBuilder<SimpleFixedCamera>& b);
+  // Farther than this from the mount, the camera is taken there at once.
+  static constexpr float kJumpDistance = 25;
 
   eng::Ref<eng::GameObject> lookTarget;
   eng::Ref<eng::GameObject> cameraTargetPosition;  // the mount point
-  // Per-frame interpolation factor toward the mount point, clamped to [0, 1] and not scaled by the
-  // frame time: at 1 or more the camera sits on the mount point every frame.
+  // How quickly the camera closes in on the mount, per second: each second leaves exp(-speed) of the
+  // gap. 0 holds it still.
   float smoothFallowSpeed = 10;
   float heightFromTarget = 0.2f;  // upward bias added to the look direction
   float pitch = 0;                // scene data only
@@ -19,4 +23,8 @@ class SimpleFixedCamera : public eng::Component {
   eng::Vec3 smoothRotation{0};    // scene data only
 
   void lateUpdate() override;
+
+ private:
+  eng::Vec3 followed(eng::Vec3 mount) const;
+  bool placed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "shark/SimpleFreeCamera.h"
 
 #include "engine/input/Input.h"
+#include "shark/CameraClearance.h"
 
 void SimpleFreeCamera::describe(eng::TypeBuilder<SimpleFreeCamera>& b) {
   b.field("lookTarget", &SimpleFreeCamera::lookTarget)
@@ -34,5 +35,6 @@ void SimpleFreeCamera::lateUpdate() {
   const eng::Vec3 desired =
       target->transform().position() + eng::Vec3(0, highFromTarget, 0) - t.forward() * distFromTarget;
   const float height = eng::lerp(t.position().y, desired.y, eng::clamp01(dt * smoothYFallowSpeed));
-  t.setPosition({desired.x, height, desired.z});
+  const eng::Vec3 pivot = target->transform().position() + eng::Vec3(0, kCameraPivotHeight, 0);
+  t.setPosition(clearOfScenery(engine(), pivot, {desired.x, height, desired.z}));
 }

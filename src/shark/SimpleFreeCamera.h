@@ -4,7 +4,8 @@
 // Orbits the shark under pointer control at a fixed distance and height. The pointer's "Mouse Y"
 // drives the pitch (clamped to pitchYawClamp) and "Mouse X" the yaw (never wrapped); the rotation is
 // smoothed toward them, the position follows at once horizontally and with smoothing in height. Runs
-// late in the frame; does nothing while lookTarget is empty.
+// late in the frame; does nothing while lookTarget is empty. Like the fixed camera, it keeps clear of
+// the floor, the beach and the rocks.
 class SimpleFreeCamera : public eng::Component {
  public:
   static constexpr const char* kTypeName = "SimpleFreeCamera";

@@ -8,6 +8,9 @@ struct PlayerSettings {
   static constexpr const char* kMouseSensitivity = "MouseSensitivity";
   // 1: the climb control dives and the dive control climbs.
   static constexpr const char* kInvertClimb = "InvertClimb";
+  // 1: the on-screen touch controls show from the start (a touch screen without a phone's platform,
+  // a kiosk); 0: they come up on the first touch, or at once on a phone.
+  static constexpr const char* kTouchControls = "TouchControls";
 
   static constexpr float kDefaultVolume = 1;
   static constexpr float kDefaultSensitivity = 1;

@@ -131,15 +131,18 @@ TEST_F(MenuKeysTest, SettingsRemapAKeyRefuseAClashAndKeepEverythingInTheStore) {
   ASSERT_TRUE(press(panel + "/MusicDown"));
   ASSERT_TRUE(press(panel + "/SensitivityUp"));
   ASSERT_TRUE(press(panel + "/Invert"));
+  ASSERT_TRUE(press(panel + "/Touch"));
   frames(2);
   EXPECT_EQ(component<eng::Text>(panel + "/MusicValue").text(), "90%");
   EXPECT_EQ(component<eng::Text>(panel + "/SensitivityValue").text(), "125%");
   EXPECT_EQ(component<eng::Text>(panel + "/Invert/Caption").text(), "On");
+  EXPECT_EQ(component<eng::Text>(panel + "/Touch/Caption").text(), "Always");
 
   EXPECT_EQ(prefs_->getString("Controls.Dive"), "tab,,pad y,");
   EXPECT_FLOAT_EQ(prefs_->getFloat("MusicVolume"), 0.9f);
   EXPECT_FLOAT_EQ(prefs_->getFloat("MouseSensitivity"), 1.25f);
   EXPECT_EQ(prefs_->getInt("InvertClimb"), 1);
+  EXPECT_EQ(prefs_->getInt("TouchControls"), 1);
   tap("escape");
   EXPECT_FALSE(shown(panel));
   EXPECT_TRUE(shown("/Canvas/MainPanel"));

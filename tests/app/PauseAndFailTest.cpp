@@ -94,6 +94,16 @@ TEST_F(PauseAndFailTest, TouchControlsStayHiddenUntilAFingerTouches) {
   EXPECT_TRUE(shown("/Canvas/MainPanel/Controls/SprintButton"));
 }
 
+// The player's "touch controls: always" setting (a touch screen that is not a phone) shows them from
+// the start, before any touch.
+TEST_F(PauseAndFailTest, TouchControlsShowFromTheStartWhenThePlayerAsksForThem) {
+  prefs_->setInt("TouchControls", 1);
+  playLevel("hunting", 13);
+  startPlaying();
+  EXPECT_TRUE(shown("/Canvas/MainPanel/Controls/StickArea"));
+  EXPECT_TRUE(shown("/Canvas/MainPanel/Controls/SprintButton"));
+}
+
 TEST_F(PauseAndFailTest, HuntingLevelOneIsLostWhenTheSwimmersEscapeToTheBeach) {
   playLevel("hunting", 1);
   startPlaying();

@@ -2,11 +2,57 @@
 #include "ShippedGame.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "state/CashCalculate.h"
 
 namespace apptest {
 namespace {
 
-class ShippedMenus : public ShippedGame {};
+class ShippedMenus : public ShippedGame {
+ protected:
+  // The text of the screen's notice while it shows, "" while it is hidden.
+  std::string notice() {
+    if (!shown("/Canvas/Notice/Box")) return "";
+    return component<eng::Text>("/Canvas/Notice/Box/Message").text();
+  }
+};
+
+// Free coins with no video ready and a page the device cannot open each say so, then the line goes.
+TEST_F(ShippedMenus, MainMenuPressesThatCannotBeAnsweredSaySoOnScreen) {
+  engine_.scenes().loadNow("MainMenu");
+  frames(1);
+  engine_.scenes().loadNow("MainMenu");  // the second start of the day opens on the main panel
+  frames(2);
+  ASSERT_TRUE(shown("/Canvas/MainPanel"));
+  EXPECT_EQ(notice(), "");
+  const int cash = CashCalculate::GetCash(engine_);
+
+  ASSERT_TRUE(press("/Canvas/MainPanel/FreeCoins"));
+  EXPECT_EQ(notice(), "No video available right now. Try again later");
+  seconds(3.5);
+  EXPECT_EQ(notice(), "") << "the line clears by itself";
+  EXPECT_EQ(CashCalculate::GetCash(engine_), cash);
+
+  ASSERT_TRUE(press("/Canvas/MainPanel/rateBtn"));
+  EXPECT_EQ(urlsOpened(UserPreferences::rateUsLink), 1u);
+  EXPECT_EQ(notice(), "") << "an opened page needs no word";
+  device_->setOpensLinks(false);
+  ASSERT_TRUE(press("/Canvas/MainPanel/moreBtn"));
+  EXPECT_EQ(urlsOpened(UserPreferences::moreAppsLink), 1u);
+  EXPECT_EQ(notice(), "The page could not be opened");
+}
+
+// A promoted page that does not open leaves its notice up for a while before the level panels load.
+TEST_F(ShippedMenus, APromotionWhosePageDoesNotOpenSaysSoBeforeGoingOn) {
+  device_->setOpensLinks(false);
+  engine_.scenes().loadNow("SharkSelection");
+  frames(2);
+  ASSERT_TRUE(press("/Canvas/PromotionCards/Promotion/PlayNow"));
+  EXPECT_EQ(notice(), "The page could not be opened");
+  seconds(1.5);
+  EXPECT_EQ(scene(), "SharkSelection");
+  seconds(0.7);
+  EXPECT_EQ(scene(), "LevelSelection");
+}
 
 // The shop shows one card per visit, one further each time, and each card's button opens its page.
 TEST_F(ShippedMenus, TheShopShowsOnePromotionCardPerVisitInTurn) {

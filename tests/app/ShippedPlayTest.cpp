@@ -8,6 +8,8 @@
 #include "ads/_AdsManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NavMarker.h"
+#include "engine/render/NavigationMarkers.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "levelgen/SharkLooks.h"
@@ -68,6 +70,7 @@ TEST_F(ShippedPlay, TheNewSharkOfferKeepsWatchAndClosePressableUntilClosed) {
   EXPECT_TRUE(canPress(kOffer + "/WatchButton"));
   EXPECT_TRUE(canPress(kOffer + "/CloseButton"));
   ASSERT_TRUE(press(kOffer + "/WatchButton")) << "with no video ready the offer stays";
+  EXPECT_TRUE(shown("/Canvas/Notice/Box")) << "and says there is no video";
   seconds(2.5);
   EXPECT_TRUE(shown(kOffer + "/Pictures/Shark1")) << "the picture of shark 2";
   EXPECT_TRUE(canPress(kOffer + "/WatchButton"));
@@ -199,6 +202,28 @@ TEST_F(ShippedPlay, ABiteTakesASwimmerInAShortConeInFrontOfTheMouth) {
     EXPECT_EQ(swimmer->wasBittenFlag, c.eaten);
     EXPECT_EQ(Constant::currentHumanKill - killsBefore, c.eaten ? 1 : 0);
   }
+}
+
+// A swimmer's marker shows from afar and fades out as the shark closes in on it.
+TEST_F(ShippedPlay, ATargetsMarkerFadesOutWithinAFewMetresOfTheShark) {
+  play("hunting", 1);
+  ASSERT_TRUE(press("/Canvas/ObjectivePanel/OkButton"));
+  seconds(12);  // past the intro cut scene, on the player's camera
+  auto* nav = engine_.system<eng::NavigationMarkers>();
+  ASSERT_TRUE(nav);
+  eng::GameObject& swimmer = object("/HuntingLevels/HuntLevel01/Swimmer0");
+  const eng::Transform& shark = object("/Player").transform();
+  auto opacity = [&](float metres) {
+    swimmer.transform().setPosition(shark.position() + shark.forward() * metres);
+    for (const eng::MarkerIndicator& m : nav->indicators({1280, 720}))
+      if (&m.marker->gameObject() == &swimmer) return m.opacity;
+    return 0.0f;
+  };
+  EXPECT_EQ(opacity(40), 1.0f);
+  const float halfWay = opacity(7);
+  EXPECT_GT(halfWay, 0.2f);
+  EXPECT_LT(halfWay, 0.8f);
+  EXPECT_EQ(opacity(3), 0.0f) << "close up the marker is gone";
 }
 
 // The top-centre counter belongs to the ring chain: a level without one does not show "0/0".

@@ -39,9 +39,9 @@ TEST_F(CameraRigPrefabTest, CarriesTheCameraTheFollowBehavioursAndTheFog) {
 TEST_F(CameraRigPrefabTest, FollowsTheSharkFromTheMount) {
   const eng::Vec3 mount = object("Shark/CameraMount").transform().localPosition();
   EXPECT_TRUE(nearVec(rig().transform().position(), eng::Vec3(0, 60, 0) + mount));
-  object("Shark").transform().setPosition({10, 40, 5});
-  frames();
-  EXPECT_TRUE(nearVec(rig().transform().position(), eng::Vec3(10, 40, 5) + mount));
+  object("Shark").transform().setPosition({1, 60, 0});
+  frames(50);
+  EXPECT_TRUE(nearVec(rig().transform().position(), eng::Vec3(1, 60, 0) + mount, 1e-3f)) << "it catches up in a second";
   const eng::Vec3 toShark = glm::normalize(-mount);
   EXPECT_TRUE(nearVec(rig().transform().forward(), glm::normalize(toShark + eng::Vec3(0, 0.2f, 0))));
 }

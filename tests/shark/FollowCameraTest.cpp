@@ -68,9 +68,9 @@ TEST_F(FollowCameraTest, FixedCameraSitsOnTheMountAndLooksJustAboveTheShark) {
   const eng::Vec3 toShark = glm::normalize(eng::Vec3(0, -2, 6));
   EXPECT_TRUE(nearVec(cam().forward(), glm::normalize(toShark + eng::Vec3(0, 0.2f, 0))));
 
-  shark().setPosition({5, 70, 3});
+  shark().setPosition({5, 40, 3});
   frames();
-  EXPECT_TRUE(nearVec(cam().position(), {5, 72, -3})) << "it follows within the frame";
+  EXPECT_TRUE(nearVec(cam().position(), {5, 42, -3})) << "moved far away (a spawn point), the shark is met at once";
 }
 
 TEST_F(FollowCameraTest, FixedCameraRollsWithTheShark) {
@@ -81,11 +81,20 @@ TEST_F(FollowCameraTest, FixedCameraRollsWithTheShark) {
   EXPECT_GT(std::abs(cam().right().y), 0.3f) << "the camera is rolled, not level";
 }
 
-TEST_F(FollowCameraTest, FixedCameraSmoothingIsAPerFrameFactor) {
-  mountRig(R"({ "lookTarget": "/Shark", "cameraTargetPosition": "/Shark/Mount", "smoothFallowSpeed": 0.5 })");
-  cam().setPosition({0, 0, 0});
-  frames();
-  EXPECT_TRUE(nearVec(cam().position(), {0, 41, -3}));
+// The gap to the mount closes by the same share per second at any frame rate: exp(-speed) of it is
+// left after a second, so a 4 m step is about 63% closed after a tenth of a second at speed 10.
+TEST_F(FollowCameraTest, FixedCameraEasesTowardTheMountAtTheSamePaceAtAnyFrameRate) {
+  for (double fps : {30.0, 60.0, 144.0}) {
+    SCOPED_TRACE(fps);
+    mountRig();
+    shark().setPosition({4, 80, 0});
+    const int tenth = static_cast<int>(std::lround(fps / 10));
+    for (int i = 0; i < tenth; ++i) engine.frame(1 / fps);
+    EXPECT_NEAR(cam().position().x, 4 * (1 - std::exp(-10 * tenth / fps)), 1e-3);
+    EXPECT_NEAR(cam().position().y, 82, 1e-4);
+    for (int i = 0; i < 9 * tenth; ++i) engine.frame(1 / fps);
+    EXPECT_NEAR(cam().position().x, 4, 1e-3);
+  }
 }
 
 TEST_F(FollowCameraTest, FixedCameraWithoutBothReferencesStaysPut) {

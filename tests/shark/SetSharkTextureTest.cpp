@@ -4,7 +4,6 @@
 
 #include "RideCameraFixture.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/store/Prefs.h"
 
 namespace {
 
@@ -15,10 +14,6 @@ eng::Color hex(const char* text) {
 }
 
 struct SetSharkTextureTest : RideCameraTest {
-  SetSharkTextureTest() {
-    std::filesystem::create_directories(dir_);
-    prefs = &engine.addSystem(std::make_unique<eng::Prefs>(eng::Store::open(dir_ / "prefs.db", nullptr), engine.log()));
-  }
   // The shark with two materials, as a scene gives them.
   void mountShark() {
     mount(R"([ { "prefab": "prefabs/shark.json", "overrides": {
@@ -29,8 +24,6 @@ struct SetSharkTextureTest : RideCameraTest {
     frames();
   }
   eng::Color colour(const std::string& part) { return get<eng::MeshRenderer>("Shark/Model/" + part).color(); }
-
-  eng::Prefs* prefs = nullptr;
 };
 
 TEST_F(SetSharkTextureTest, TheChosenSharkPaintsSkinBellyAndFins) {

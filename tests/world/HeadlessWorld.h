@@ -113,6 +113,7 @@ class HeadlessWorld : public ::testing::Test {
   bool active(const std::string& path) { return object(path).activeInHierarchy(); }
   // Moves an object without a rigid body's physics; its colliders follow at the next step.
   void place(const std::string& path, eng::Vec3 p) { object(path).transform().setPosition(p); }
+  bool logged(const std::string& line) { return engine.log().contains(line); }
   int countLogged(const std::string& line) {
     int n = 0;
     for (const auto& l : engine.log().captured()) n += l.text == line;

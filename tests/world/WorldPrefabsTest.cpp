@@ -97,7 +97,9 @@ TEST_F(WorldPrefabsTest, BoatsAreVisibleAndCarryTheirReactions) {
     eng::GameObject& boat = spawn(c.prefab, {0, 90, 0});
     for (const auto& type : c.components) EXPECT_TRUE(boat.componentOfType(type)) << type;
     EXPECT_TRUE(boat.getComponent<eng::Collider>()->isTrigger()) << "its first collider is the strike volume";
-    EXPECT_GE(boat.findChild("Model")->getComponentsInChildren<eng::MeshRenderer>().size(), 4u);
+    const auto hull = boat.findChild("Model")->getComponentsInChildren<eng::MeshRenderer>();
+    ASSERT_FALSE(hull.empty());
+    EXPECT_EQ(hull.front()->model(), "models/boats.glb") << "a hull with its cabin, not a stack of boxes";
   }
 }
 

@@ -1,9 +1,10 @@
-// Writes assets/scenes/FreeMode.json. Usage: freegen <assets folder>
+// Writes assets/scenes/FreeMode.json and the scenery of its sea. Usage: freegen <assets folder>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "FreeModeScene.h"
+#include "levelgen/SceneryScatter.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -19,5 +20,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << "wrote " << out.string() << '\n';
-  return 0;
+  return levelgen::writeSceneryPrefab(argv[1], "free_mode_scenery.json", levelgen::freeModeScenery()) ? 0 : 1;
 }

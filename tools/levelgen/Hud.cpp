@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ScreenNoticeJson.h"
 #include "SettingsPanelJson.h"
 #include "SharkLooks.h"
 #include "UiJson.h"
@@ -206,9 +207,10 @@ Json buildCanvas() {
   Json canvas = object("Canvas");
   addComponent(canvas, component("Canvas", {{"referenceSize", Json::array({1920, 1080})}, {"match", 0.5}}));
   addComponent(canvas, component("UiRect", {{"anchor", "stretch"}}));
-  for (Json child : {hudPanel(), objectivePanel(), pausePanel(), failPanel(), completePanel(), victoryPanel(),
-                     newSharkPanel(), rateUsPanel(), loadingPanel(), scorePopUp(),
-                     settingsPanel("/Canvas/SettingsPanel", "/Canvas/PausePanel", 1.5f)})
+  for (Json child :
+       {hudPanel(), objectivePanel(), pausePanel(), failPanel(), completePanel(), victoryPanel(), newSharkPanel(),
+        rateUsPanel(), loadingPanel(), scorePopUp(), settingsPanel("/Canvas/SettingsPanel", "/Canvas/PausePanel", 1.5f),
+        screenNotice("/Canvas/Notice", 1.5f, 110)})
     addChild(canvas, std::move(child));
   return canvas;
 }

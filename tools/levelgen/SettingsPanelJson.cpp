@@ -63,6 +63,8 @@ Json settingsPanel(const std::string& path, const std::string& returnTo, float s
   b.stepper(p, "Sensitivity", "Mouse sensitivity", 60, "SensitivityDown", "SensitivityUp");
   addChild(p, label("InvertCaption", b.at(-420, 0, 260, 44), "Invert climb", b.font(26), "right"));
   addChild(p, b.smallButton("Invert", -170, 0, 216, "Off", b.op("ToggleInvert")));
+  addChild(p, label("TouchCaption", b.at(-420, -60, 260, 44), "Touch controls", b.font(26), "right"));
+  addChild(p, b.smallButton("Touch", -170, -60, 216, "On touch", b.op("ToggleTouchControls")));
 
   Json labels = Json::array();
   Json actions = Json::array();
@@ -85,6 +87,7 @@ Json settingsPanel(const std::string& path, const std::string& returnTo, float s
                                               {"effectsLabel", path + "/EffectsValue"},
                                               {"sensitivityLabel", path + "/SensitivityValue"},
                                               {"invertLabel", path + "/Invert/Caption"},
+                                              {"touchLabel", path + "/Touch/Caption"},
                                               {"message", path + "/Message"},
                                               {"bindingLabels", std::move(labels)},
                                               {"actions", std::move(actions)},

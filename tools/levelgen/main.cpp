@@ -1,9 +1,11 @@
-// Writes assets/scenes/Level1.json after checking its levels. Usage: levelgen <assets folder>
+// Writes assets/scenes/Level1.json after checking its levels, and the scenery of its two environments. Usage: levelgen
+// <assets folder>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "Level1Scene.h"
+#include "SceneryScatter.h"
 #include "levelcheck/LevelValidator.h"
 
 int main(int argc, char** argv) {
@@ -29,5 +31,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << "wrote " << out.string() << '\n';
-  return 0;
+  const bool scenery = levelgen::writeSceneryPrefab(argv[1], "surface_scenery.json", levelgen::surfaceScenery()) &&
+                       levelgen::writeSceneryPrefab(argv[1], "deep_scenery.json", levelgen::deepScenery());
+  return scenery ? 0 : 1;
 }

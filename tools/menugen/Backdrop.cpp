@@ -35,7 +35,8 @@ json seaBackdrop() {
                    mesh("RockRight", "sphere", "#4d5258", {10, -3.2, 18}, {5, 3, 4}),
                    mesh("WeedA", "capsule", "#2f8f4e", {-6, -2.5, 12}, {0.4, 2, 0.4}),
                    mesh("WeedB", "capsule", "#2f8f4e", {7, -2.2, 13}, {0.4, 2.4, 0.4})};
-  return object("Backdrop", json::array(), children);
+  // A menu waits on its player: a still sea lets an idle menu skip drawing frames that look the same.
+  return object("Backdrop", {{{"type", "StillSea"}}}, children);
 }
 
 }  // namespace menugen

@@ -128,9 +128,9 @@ json mainMenuScene() {
                                        {"rewardPanel", "/Canvas/RewardPanel"},
                                        {"loadingPanel", "/Canvas/LoadingPanel"}}}}});
   json freeCash = object("FreeCash", {{{"type", "RewardScript"}}});
-  json canvas = object(
-      "Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
-      {mainPanel(), exitPanel(), rewardPanel(), settingsPanel(), loadingPanel("LoadingPanel", "SharkSelection", 2)});
+  json canvas = object("Canvas", {{{"type", "Canvas"}, {"fields", {{"referenceSize", {1280, 720}}}}}},
+                       {mainPanel(), exitPanel(), rewardPanel(), settingsPanel(),
+                        loadingPanel("LoadingPanel", "SharkSelection", 2), screenNotice()});
   return {{"name", "MainMenu"}, {"objects", {soundManager(), seaBackdrop(), manager, freeCash, canvas}}};
 }
 

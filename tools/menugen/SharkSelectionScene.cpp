@@ -106,7 +106,7 @@ json sharkSelectionScene() {
        withShortcut(
            button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
            "Cancel"),
-       wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2)});
+       wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2), screenNotice()});
   return {{"name", "SharkSelection"},
           {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};
 }

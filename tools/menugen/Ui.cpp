@@ -1,5 +1,7 @@
 #include "Ui.h"
 
+#include "levelgen/ScreenNoticeJson.h"
+
 namespace menugen {
 
 json rect(const Box& b) {
@@ -92,5 +94,7 @@ json withShortcut(json button, const std::string& action) {
   button["components"].push_back({{"type", "KeyShortcut"}, {"fields", {{"action", action}}}});
   return button;
 }
+
+json screenNotice() { return json::parse(levelgen::screenNotice("/Canvas/Notice", 1, 110).dump()); }
 
 }  // namespace menugen

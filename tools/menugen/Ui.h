@@ -36,6 +36,8 @@ json progressPanel(const std::string& name, json components);
 json loadingPanel(const std::string& name, const std::string& target, float seconds);
 // Keyboard and pad focus over the buttons of the object it goes on (a screen or a panel).
 json menuFocus();
+// The screen's notice line at /Canvas/Notice: goes last under the canvas, over every panel.
+json screenNotice();
 // The button, also pressed by a bound action ("Cancel" for Esc / Backspace / the pad's B).
 json withShortcut(json button, const std::string& action);
 

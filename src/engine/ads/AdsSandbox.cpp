@@ -2,8 +2,10 @@
 
 #include <thread>
 
+#include "engine/ads/AdOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/OverlayLayers.h"
 
 namespace eng {
 
@@ -15,6 +17,7 @@ AdsSandbox& AdsSandbox::install(Engine& engine) {
   auto sandbox = std::make_unique<AdsSandbox>(engine.time(), engine.log(), engine.random());
   AdsSandbox& installed = *sandbox;
   engine.addSystem(std::unique_ptr<AdsSdk>(std::move(sandbox)));
+  OverlayLayers::of(engine).add(std::make_unique<AdOverlay>(installed));
   return installed;
 }
 

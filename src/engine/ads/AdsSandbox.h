@@ -36,7 +36,8 @@ class AdsSandbox final : public AdsSdk {
   AdsSandbox(Time& time, Log& log, Random& random);
   ~AdsSandbox() override;
 
-  // Installs a sandbox as the engine's ads SDK, engine.system<AdsSdk>(), and returns it.
+  // Installs a sandbox as the engine's ads SDK, engine.system<AdsSdk>(), with its ads as one of the
+  // engine's overlay layers, and returns it.
   static AdsSandbox& install(Engine& engine);
   // The sandbox behind the engine's ads SDK, or null.
   static AdsSandbox* find(Engine& engine);

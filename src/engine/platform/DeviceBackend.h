@@ -11,8 +11,8 @@ class DeviceBackend {
   virtual ~DeviceBackend() = default;
   // `durationMs` is within [1, DeviceServices::kMaxVibrationMs].
   virtual void vibrate(int durationMs) = 0;
-  // Only URLs that passed linkRefusal() come here.
-  virtual void openUrl(const std::string& url) = 0;
+  // Only URLs that passed linkRefusal() come here. False when the system could not open it.
+  virtual bool openUrl(const std::string& url) = 0;
   virtual void quit() = 0;
 };
 

@@ -42,8 +42,7 @@ bool DeviceServices::openUrl(const std::string& url) {
     engine_.log().line("Refused to open the link \"" + loggable(url) + "\": " + why);
     return false;
   }
-  backend_->openUrl(url);
-  return true;
+  return backend_->openUrl(url);
 }
 
 void DeviceServices::quit() {

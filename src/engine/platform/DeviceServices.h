@@ -10,8 +10,7 @@ namespace eng {
 class Engine;
 
 // The device services the game calls: vibration, opening a link in the system's browser, quitting.
-// All three are fire-and-forget; a link that fails linkRefusal() never reaches the device and is
-// reported with one log line instead.
+// A link that fails linkRefusal() never reaches the device and is reported with one log line instead.
 class DeviceServices final : public EngineSystem {
  public:
   static constexpr int kDefaultVibrationMs = 400;
@@ -22,7 +21,7 @@ class DeviceServices final : public EngineSystem {
 
   // Durations of 0 or less do nothing; longer ones than kMaxVibrationMs are cut to it.
   void vibrate(int durationMs = kDefaultVibrationMs);
-  // True when the link was handed to the device.
+  // True when the device opened the link; false when it was refused or the device could not open it.
   bool openUrl(const std::string& url);
   // Tells the device, then ends the engine's frame loop after the current frame.
   void quit();

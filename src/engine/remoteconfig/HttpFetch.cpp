@@ -69,8 +69,8 @@ BodyResult fetchHttp(const ConfigUrl& url, const RemoteConfigSettings& settings,
   int status = 0;
   bool tooLarge = false;
   std::string body;
-  const httplib::Headers headers{
-      {"Accept", "application/json"}, {"Accept-Encoding", "gzip, deflate"}, {"User-Agent", "sharkgame-remote-config"}};
+  httplib::Headers headers{{"Accept", "application/json"}, {"Accept-Encoding", "gzip, deflate"}};
+  if (!settings.userAgent.empty()) headers.emplace("User-Agent", settings.userAgent);
   auto result = client->Get(
       url.target, headers,
       [&](const httplib::Response& r) {

@@ -31,6 +31,7 @@ struct RemoteConfigSettings {
   double timeoutSeconds = 5;
   size_t maxBytes = 64 * 1024;
   std::filesystem::path caCertFile;  // https: trust only these certificates; empty: the system's
+  std::string userAgent;             // the User-Agent of http(s) requests; empty: the HTTP client's own
   // A replayed session: fetch() asks nothing and delivers nothing; the recorded responses come
   // through inject() in the frames they came in.
   bool onlyInjected = false;

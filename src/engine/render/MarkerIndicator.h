@@ -17,6 +17,8 @@ struct MarkerIndicator {
   bool onScreen = false;
   // From the player (or the camera when no player is set) to the object, in world units.
   float distance = 0;
+  // 1 while the object is far; falls to 0 as the player closes in on it (the marker fades out).
+  float opacity = 1;
 };
 
 }  // namespace eng

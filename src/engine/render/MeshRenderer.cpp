@@ -20,7 +20,8 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& b) {
   b.field("primitive", &MeshRenderer::primitive_)
       .field("color", &MeshRenderer::color_)
       .field("model", &MeshRenderer::model_)
-      .field("mesh", &MeshRenderer::mesh_);
+      .field("mesh", &MeshRenderer::mesh_)
+      .field("throughWater", &MeshRenderer::throughWater_);
 }
 
 }  // namespace eng

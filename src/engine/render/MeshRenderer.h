@@ -36,12 +36,17 @@ class MeshRenderer : public Component {
     model_ = std::move(file);
     mesh_ = std::move(mesh);
   }
+  // Seen through the sea's surface with only a light veil of water over it: the player's own body,
+  // which has to read solid from a camera above the water.
+  bool throughWater() const { return throughWater_; }
+  void setThroughWater(bool clear) { throughWater_ = clear; }
 
  private:
   PrimitiveKind primitive_ = PrimitiveKind::Box;
   Color color_;
   std::string model_;  // relative to the assets folder, e.g. "models/shark1.glb"; empty: the primitive
   std::string mesh_;
+  bool throughWater_ = false;
 };
 
 }  // namespace eng

@@ -22,6 +22,11 @@ Vec2 toEdge(Vec2 centre, Vec2 dir, Vec2 reach) {
 
 }  // namespace
 
+void NavigationMarkers::setFade(float start, float end) {
+  fadeStart_ = std::max(start, 0.0f);
+  fadeEnd_ = std::clamp(end, 0.0f, fadeStart_);
+}
+
 std::vector<MarkerIndicator> NavigationMarkers::indicators(Vec2 screen) const {
   const Camera* camera = camera_.get();
   if (!enabled_ || !camera || !camera->isActiveAndEnabled() || screen.x <= 0 || screen.y <= 0) return {};
@@ -35,7 +40,10 @@ std::vector<MarkerIndicator> NavigationMarkers::indicators(Vec2 screen) const {
     if (!marker->isEnabled() || !marker->showIndicator()) continue;
     MarkerIndicator shown = place(*marker, view, projection, screen);
     shown.distance = glm::distance(from, marker->transform().position());
-    out.push_back(shown);
+    shown.opacity = fadeStart_ > fadeEnd_
+                        ? std::clamp((shown.distance - fadeEnd_) / (fadeStart_ - fadeEnd_), 0.0f, 1.0f)
+                        : float(shown.distance > fadeEnd_);
+    if (shown.opacity > 0) out.push_back(shown);
   }
   return out;
 }

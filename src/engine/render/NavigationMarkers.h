@@ -19,6 +19,10 @@ class NavMarker;
 class NavigationMarkers final : public EngineSystem {
  public:
   static constexpr float kDefaultEdgeMargin = 48;
+  // A marker is fully shown beyond kDefaultFadeStart metres from the player and gone within
+  // kDefaultFadeEnd: close up the target itself is in plain sight and the pin would cover it.
+  static constexpr float kDefaultFadeStart = 10;
+  static constexpr float kDefaultFadeEnd = 4;
 
   explicit NavigationMarkers(Engine& engine) : engine_(engine) {}
 
@@ -32,7 +36,13 @@ class NavigationMarkers final : public EngineSystem {
   // Pixels between an edge arrow and the screen border; negative values count as 0.
   void setEdgeMargin(float pixels) { margin_ = pixels < 0 ? 0 : pixels; }
 
-  // Nothing while the system is off, without a player camera or with that camera switched off.
+  float fadeStart() const { return fadeStart_; }
+  float fadeEnd() const { return fadeEnd_; }
+  // Distances below 0 count as 0; an end beyond the start is taken as the start (no fade).
+  void setFade(float start, float end);
+
+  // Nothing while the system is off, without a player camera or with that camera switched off;
+  // markers faded out completely are left out.
   std::vector<MarkerIndicator> indicators(Vec2 screenSize) const;
 
  private:
@@ -43,6 +53,8 @@ class NavigationMarkers final : public EngineSystem {
   Ref<Camera> camera_;
   Ref<GameObject> player_;
   float margin_ = kDefaultEdgeMargin;
+  float fadeStart_ = kDefaultFadeStart;
+  float fadeEnd_ = kDefaultFadeEnd;
 };
 
 }  // namespace eng

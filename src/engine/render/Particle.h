@@ -13,6 +13,7 @@ struct Particle {
   float age = 0;       // seconds since it was emitted
   float lifetime = 1;  // seconds it lives in all
   float startSize = 1;
+  float variant = 0;  // in [0, 1): tells particles of one emitter apart (sprite lumps, spin axis)
 };
 
 }  // namespace eng

@@ -10,4 +10,12 @@ void FieldTraits<ParticleShape>::read(const nlohmann::json& j, ParticleShape& v,
   readNamedEnum(j, v, r, kNames);
 }
 
+void FieldTraits<ParticleSprite>::read(const nlohmann::json& j, ParticleSprite& v, FieldReader& r) {
+  static constexpr EnumNames<ParticleSprite, 4> kNames{{{"soft", ParticleSprite::Soft},
+                                                        {"bubble", ParticleSprite::Bubble},
+                                                        {"cloud", ParticleSprite::Cloud},
+                                                        {"foam", ParticleSprite::Foam}}};
+  readNamedEnum(j, v, r, kNames);
+}
+
 }  // namespace eng

@@ -15,4 +15,16 @@ struct FieldTraits<ParticleShape> {
   static constexpr bool kRefs = false;
 };
 
+// How a particle drawn as a sprite looks: a soft round dot, a bubble (a bright rim and a glint), a
+// cloud (a lumpy puff, darker inside) or foam (a broken ring of froth).
+enum class ParticleSprite { Soft, Bubble, Cloud, Foam };
+
+// Scene JSON: "soft", "bubble", "cloud", "foam".
+template <>
+struct FieldTraits<ParticleSprite> {
+  static void read(const nlohmann::json& j, ParticleSprite& v, FieldReader& r);
+  static void remap(ParticleSprite&, const RemapTable&) {}
+  static constexpr bool kRefs = false;
+};
+
 }  // namespace eng

@@ -34,9 +34,14 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& b) {
       .field("gravity", &ParticleSystem::gravity_)
       .field("playOnEnable", &ParticleSystem::playOnEnable_)
       .field("unscaledTime", &ParticleSystem::unscaledTime_)
+      .field("sprite", &ParticleSystem::sprite_)
+      .field("model", &ParticleSystem::model_)
+      .field("mesh", &ParticleSystem::mesh_)
+      .field("spin", &ParticleSystem::spin_)
       .op("Play", &ParticleSystem::play)
       .op("Stop", &ParticleSystem::stop)
-      .op("Clear", &ParticleSystem::clear);
+      .op("Clear", &ParticleSystem::clear)
+      .op("Emit", &ParticleSystem::burst);
 }
 
 void ParticleSystem::created() {
@@ -74,6 +79,12 @@ void ParticleSystem::play() {
 void ParticleSystem::stop() { run_.playing = run_.emitting = false; }
 
 void ParticleSystem::clear() { run_.particles.clear(); }
+
+void ParticleSystem::burst(int count) {
+  if (count <= 0 || !isActiveAndEnabled()) return;
+  run_.playing = true;
+  for (int i = 0; i < count; ++i) spawn();
+}
 
 void ParticleSystem::update() { simulate(unscaledTime_ ? time().unscaledDeltaTime() : time().deltaTime()); }
 
@@ -161,6 +172,8 @@ void ParticleSystem::spawn() {
   p.lifetime = lifetime;
   p.startSize = p.size = size;
   p.color = startColor_;
+  // From the spawn count, not the generator: a look of its own must not shift the game's draws.
+  p.variant = std::fmod(float(run_.spawned++) * 0.6180339887f, 1.0f);
   run_.particles.push_back(p);
 }
 

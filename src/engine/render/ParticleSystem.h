@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,7 +16,9 @@ namespace eng {
 // a seeded run replays exactly. A cycle lasts `duration` seconds: it opens with `burstCount`
 // particles and emits `emissionRate` per second; a looping emitter starts the next cycle at once, a
 // one-shot emitter stops emitting and keeps playing until its last particle has died.
-// The renderer draws `particles()` of every enabled emitter on an active object.
+// The renderer draws `particles()` of every enabled emitter on an active object: as sprites of the
+// emitter's `sprite` look, or, when `model` names a model file, as that file's mesh `mesh`, scaled by
+// the particle's size and tumbling at up to `spin` degrees a second (debris).
 class ParticleSystem : public Component {
  public:
   static constexpr const char* kTypeName = "ParticleSystem";
@@ -29,6 +32,9 @@ class ParticleSystem : public Component {
   void stop();
   // Removes every live particle; emission, if any, goes on.
   void clear();
+  // Sends `count` particles off at once (an animation event's burst), playing until they have died;
+  // a cycle under way goes on. Ignored while the component is not active and enabled.
+  void burst(int count);
 
   bool isPlaying() const { return run_.playing; }
   bool isStopped() const { return !run_.playing; }
@@ -48,6 +54,10 @@ class ParticleSystem : public Component {
   const Color& startColor() const { return startColor_; }
   const Color& endColor() const { return endColor_; }
   ParticleShape shape() const { return shape_; }
+  ParticleSprite sprite() const { return sprite_; }
+  const std::string& model() const { return model_; }
+  const std::string& mesh() const { return mesh_; }
+  float spin() const { return spin_; }
   bool playOnEnable() const { return playOnEnable_; }
 
   void created() override;
@@ -61,6 +71,7 @@ class ParticleSystem : public Component {
     std::vector<Particle> particles;
     int64_t cycleTicks = 0;
     double pendingEmission = 0;
+    uint32_t spawned = 0;
     bool playing = false;
     bool emitting = false;
     Run() = default;
@@ -92,6 +103,10 @@ class ParticleSystem : public Component {
   float gravity_ = 0;
   bool playOnEnable_ = true;
   bool unscaledTime_ = false;
+  ParticleSprite sprite_ = ParticleSprite::Soft;
+  std::string model_;  // relative to the assets folder; empty: sprites
+  std::string mesh_;
+  float spin_ = 0;
   Run run_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NavigationMarkers.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/StillSea.h"
 #include "engine/render/Text3D.h"
 
 namespace eng {
@@ -42,6 +43,8 @@ RenderScene RenderSystem::gatherScene() const {
   scene.particles = enabledOnActive<ParticleSystem>(engine_);
   std::erase_if(scene.particles, [](const ParticleSystem* p) { return p->particleCount() == 0; });
   scene.texts = enabledOnActive<Text3D>(engine_);
+  if (auto still = enabledOnActive<StillSea>(engine_); !still.empty())
+    scene.heldShaderTime = still.front()->shownTime();
   if (const NavigationMarkers* nav = engine_.system<NavigationMarkers>()) {
     scene.markers = nav->indicators(screen_);
     if (!scene.markers.empty()) scene.markerCamera = nav->playerCamera();

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NavMarker.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/StillSea.h"
 #include "engine/render/Text3D.h"
 
 namespace eng {
@@ -17,6 +18,7 @@ void registerRenderTypes(TypeRegistry& types) {
   types.add<ParticleSystem>();
   types.add<Text3D>();
   types.add<NavMarker>();
+  types.add<StillSea>();
 }
 
 }  // namespace eng

@@ -37,8 +37,9 @@ class Store {
   // path for anything else (missing or unwritable folder, read-only file...).
   static std::unique_ptr<Store> open(const std::filesystem::path& path, LogLine log);
 
-  // $XDG_DATA_HOME/sharkgame, else $HOME/.local/share/sharkgame.
-  static std::filesystem::path defaultDataDir();
+  // $XDG_DATA_HOME/<appFolder>, else $HOME/.local/share/<appFolder>. Throws StoreError when neither
+  // variable names a home, or when `appFolder` is not one plain folder name.
+  static std::filesystem::path defaultDataDir(const std::string& appFolder);
   // Creates the folder (and its parents) and checks that files can be created in it.
   // Throws StoreError naming the folder otherwise.
   static void ensureWritableDir(const std::filesystem::path& dir);

@@ -13,8 +13,6 @@ namespace eng {
 
 namespace {
 
-const char* kGameFolder = "sharkgame";
-
 std::filesystem::path absoluteFromEnv(const char* name) {
   const char* value = std::getenv(name);
   if (!value || !*value) return {};
@@ -35,12 +33,15 @@ std::string quoted(const std::filesystem::path& path) { return "'" + path.string
 
 }  // namespace
 
-std::filesystem::path Store::defaultDataDir() {
-  if (auto xdg = absoluteFromEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / kGameFolder;
+std::filesystem::path Store::defaultDataDir(const std::string& appFolder) {
+  const std::filesystem::path folder(appFolder);
+  if (appFolder.empty() || folder.has_parent_path() || folder.is_absolute() || appFolder == "." || appFolder == "..")
+    throw StoreError("the app's data folder name " + quoted(folder) + " is not one plain folder name");
+  if (auto xdg = absoluteFromEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / folder;
   std::filesystem::path home = absoluteFromEnv("HOME");
   if (home.empty()) home = homeFromPasswd();
   if (home.empty()) throw StoreError("cannot find a data folder: neither XDG_DATA_HOME nor HOME is set");
-  return home / ".local" / "share" / kGameFolder;
+  return home / ".local" / "share" / folder;
 }
 
 void Store::ensureWritableDir(const std::filesystem::path& dir) {

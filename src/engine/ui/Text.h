@@ -4,18 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/math/Color.h"
+#include "engine/ui/TextAlignment.h"
 
 namespace eng {
-
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
-// Scene JSON: "topLeft", "top", "topRight", "left", "center", "right", "bottomLeft", "bottom", "bottomRight".
-template <>
-struct FieldTraits<TextAlignment> {
-  static void read(const nlohmann::json& j, TextAlignment& v, FieldReader& r);
-  static void remap(TextAlignment&, const RemapTable&) {}
-  static constexpr bool kRefs = false;
-};
 
 // A UTF-8 label drawn inside its object's rectangle.
 class Text : public Component {

@@ -20,6 +20,11 @@ class RemoteConfigHttpTest : public RemoteConfigTest {
     auto& r = server.routes();
     r.Get("/good.json",
           [](const httplib::Request&, httplib::Response& res) { res.set_content(kGoodJson, "application/json"); });
+    r.Get("/agent", [&](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(seenMutex);
+      userAgent = req.get_header_value("User-Agent");
+      res.set_content(kGoodJson, "application/json");
+    });
     r.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
       res.status = 500;
       res.set_content(kGoodJson, "application/json");
@@ -59,6 +64,7 @@ class RemoteConfigHttpTest : public RemoteConfigTest {
   std::atomic<int> slowHits{0};
   std::mutex seenMutex;
   std::string acceptEncoding;
+  std::string userAgent;
   LoopbackServer server;
 };
 
@@ -70,6 +76,14 @@ TEST_F(RemoteConfigHttpTest, GoodAnswerIsARemoteResponseDeliveredOnTheMainThread
   EXPECT_FALSE(got.responses[0].getBool("TestAds_Enabler"));
   EXPECT_EQ(got.threads[0], std::this_thread::get_id());
   EXPECT_TRUE(remoteConfigLines().empty());
+}
+
+TEST_F(RemoteConfigHttpTest, RequestsCarryTheAppsUserAgent) {
+  RemoteConfigSettings settings = settingsFor(server.url("/agent"));
+  settings.userAgent = "a-game-remote-config";
+  fetchOnce(settings);
+  std::lock_guard lock(seenMutex);
+  EXPECT_EQ(userAgent, "a-game-remote-config");
 }
 
 struct FailingRoute {

@@ -23,20 +23,21 @@ struct MeshUse {
   std::string where, file, mesh;
 };
 
-// Every MeshRenderer that names a model, and every model a SetSharkModel may swap its meshes to.
+// Every MeshRenderer and particle emitter that names a model, and every model a SetSharkModel may
+// swap its meshes to.
 void collectUses(const nlohmann::json& j, const std::string& where, std::vector<MeshUse>& uses,
-                 std::set<std::string>& meshNames, std::vector<std::pair<std::string, std::string>>& swaps) {
+                 std::vector<std::pair<std::string, std::string>>& swaps) {
   if (j.is_object()) {
-    if (j.value("type", "") == "MeshRenderer" && j.contains("fields") && j["fields"].contains("model")) {
+    const std::string type = j.value("type", "");
+    if ((type == "MeshRenderer" || type == "ParticleSystem") && j.contains("fields") && j["fields"].contains("model")) {
       const auto& f = j["fields"];
       uses.push_back({where, f["model"].get<std::string>(), f.value("mesh", "")});
-      meshNames.insert(f.value("mesh", ""));
     }
-    if (j.value("type", "") == "SetSharkModel")
+    if (type == "SetSharkModel")
       for (const auto& m : j["fields"]["models"]) swaps.emplace_back(where, m.get<std::string>());
-    for (const auto& [key, value] : j.items()) collectUses(value, where, uses, meshNames, swaps);
+    for (const auto& [key, value] : j.items()) collectUses(value, where, uses, swaps);
   } else if (j.is_array()) {
-    for (const auto& value : j) collectUses(value, where, uses, meshNames, swaps);
+    for (const auto& value : j) collectUses(value, where, uses, swaps);
   }
 }
 
@@ -45,13 +46,12 @@ TEST(ModelLibraryTest, EveryModelMeshTheShippedPrefabsAndScenesDrawResolves) {
   log.setStderr(false);
   ModelLibrary library(log, kAssets);
   std::vector<MeshUse> uses;
-  std::set<std::string> meshNames;
   std::vector<std::pair<std::string, std::string>> swaps;
   for (const char* folder : {"prefabs", "scenes"})
     for (const auto& entry : fs::directory_iterator(kAssets / folder)) {
       if (entry.path().extension() != ".json") continue;
       std::ifstream in(entry.path());
-      collectUses(nlohmann::json::parse(in), entry.path().filename().string(), uses, meshNames, swaps);
+      collectUses(nlohmann::json::parse(in), entry.path().filename().string(), uses, swaps);
     }
   ASSERT_FALSE(uses.empty()) << "the shark is drawn from a model file";
   ASSERT_GE(swaps.size(), 9u) << "nine sharks to choose from";
@@ -59,6 +59,11 @@ TEST(ModelLibraryTest, EveryModelMeshTheShippedPrefabsAndScenesDrawResolves) {
     std::string why;
     EXPECT_TRUE(library.resolve(use.file, use.mesh, why)) << use.where << ": " << why;
   }
+  // A swap keeps each part's mesh name: every name drawn from one of the swappable files is in all of them.
+  std::set<std::string> swappable, meshNames;
+  for (const auto& swap : swaps) swappable.insert(swap.second);
+  for (const auto& use : uses)
+    if (swappable.count(use.file)) meshNames.insert(use.mesh);
   for (const auto& [where, file] : swaps)
     for (const auto& mesh : meshNames) {
       std::string why;

@@ -131,6 +131,26 @@ TEST_F(NavigationMarkersTest, WithoutAPlayerDistancesAreMeasuredFromTheCamera) {
   EXPECT_NEAR(shown()["Ahead"].distance, 10, 1e-4f);
 }
 
+// "Ahead" lies at z = 10; the player closes in on it along the z axis.
+TEST_F(NavigationMarkersTest, AMarkerFadesOutAsThePlayerComesWithinAFewMetres) {
+  struct Case {
+    float distance;
+    float opacity;  // 0: left out
+  };
+  const float start = NavigationMarkers::kDefaultFadeStart, end = NavigationMarkers::kDefaultFadeEnd;
+  for (const Case& c : {Case{30, 1}, Case{start, 1}, Case{(start + end) / 2, 0.5f}, Case{end, 0}, Case{1, 0}}) {
+    SCOPED_TRACE(c.distance);
+    object("/Player").transform().setPosition({0, 0, 10 - c.distance});
+    auto got = shown();
+    ASSERT_EQ(got.count("Ahead"), c.opacity > 0 ? 1u : 0u);
+    if (c.opacity > 0) {
+      EXPECT_NEAR(got["Ahead"].opacity, c.opacity, 1e-4f);
+    }
+  }
+  nav->setFade(0, 0);
+  EXPECT_EQ(shown().count("Ahead"), 1u) << "no fade";
+}
+
 TEST_F(NavigationMarkersTest, TheRendererGetsTheMarkersOverThePlayerCamerasPicture) {
   engine.frame(0.02);
   std::map<std::string, size_t> markers;

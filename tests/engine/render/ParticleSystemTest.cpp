@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ParticlePose.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -108,6 +109,43 @@ TEST(ParticleSystemTest, PlayingAOneShotAgainWhileItsParticlesFadeEmitsANewCycle
   EXPECT_TRUE(tail.isEmitting());
   EXPECT_EQ(tail.particleCount(), 4u);
   EXPECT_EQ(tail.cycleTime(), 0);
+}
+
+// What an animation event's "Emit" does: a burst of its own, whether or not a cycle runs.
+TEST(ParticleSystemTest, ABurstSendsItsCountWithinTheCapAndPlaysUntilTheyDie) {
+  Rig rig(R"({"objects": [{"name": "Debris", "components": [{"type": "ParticleSystem", "fields": {
+    "playOnEnable": false, "looping": false, "emissionRate": 0, "startLifetime": 0.5, "maxParticles": 6}}]}]})");
+  ParticleSystem& debris = rig.fx("/Debris");
+  debris.burst(4);
+  EXPECT_EQ(debris.particleCount(), 4u);
+  EXPECT_TRUE(debris.isPlaying());
+  EXPECT_FALSE(debris.isEmitting()) << "a burst opens no cycle";
+  debris.burst(4);
+  EXPECT_EQ(debris.particleCount(), 6u) << "the cap holds";
+  rig.frames(26);
+  EXPECT_EQ(debris.particleCount(), 0u);
+  EXPECT_TRUE(debris.isStopped());
+  rig.object("/Debris").setActive(false);
+  debris.burst(4);
+  EXPECT_EQ(debris.particleCount(), 0u) << "nothing from an effect switched off";
+}
+
+// Debris drawn as meshes: placed at the particle, scaled by its size, tumbling only when it spins.
+TEST(ParticleSystemTest, AMeshParticleStandsAtItsPlaceInItsSizeAndTumblesWithAge) {
+  Particle p;
+  p.position = {1, 2, 3};
+  p.size = 0.5f;
+  p.variant = 0.3f;
+  const Mat4 still = particlePose(p, 0);
+  EXPECT_NEAR(glm::length(Vec3(still[3]) - p.position), 0, 1e-5f);
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(glm::length(Vec3(still[axis])), 0.5f, 1e-5f);
+  p.age = 0.5f;
+  EXPECT_NEAR(glm::length(Vec3(particlePose(p, 0)[0]) - Vec3(still[0])), 0, 1e-5f) << "no spin, no turn";
+  EXPECT_GT(glm::length(Vec3(particlePose(p, 360)[0]) - Vec3(still[0])), 0.1f) << "spinning, it has turned";
+  Particle other = p;
+  other.variant = 0.8f;
+  EXPECT_GT(glm::length(Vec3(particlePose(other, 360)[0]) - Vec3(particlePose(p, 360)[0])), 0.05f)
+      << "pieces turn each their own way";
 }
 
 TEST(ParticleSystemTest, ClearRemovesLiveParticlesAndLeavesEmissionAlone) {
@@ -246,6 +284,7 @@ TEST(ParticleSystemTest, SceneDataIsCheckedByTheLoader) {
       {R"({"startLifetime": [1, 2, 3]})", "expected an array of 2 numbers"},
       {R"({"startSpeed": "fast"})", "expected a number or [min, max]"},
       {R"({"burstCount": 1.5})", "expected an integer"},
+      {R"({"sprite": "star"})", R"(expected one of "soft", "bubble", "cloud", "foam")"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fields);

@@ -51,7 +51,16 @@ TEST(StoreDataDir, DefaultFolderFollowsXdgDataHomeElseHome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
     EnvValue xdg("XDG_DATA_HOME", c.xdg);
-    EXPECT_EQ(Store::defaultDataDir(), std::filesystem::path(c.expected));
+    EXPECT_EQ(Store::defaultDataDir("sharkgame"), std::filesystem::path(c.expected));
+  }
+}
+
+TEST(StoreDataDir, TheAppsFolderNameMustBeOnePlainName) {
+  EnvValue xdg("XDG_DATA_HOME", "/data/xdg");
+  EXPECT_EQ(Store::defaultDataDir("another-game"), std::filesystem::path("/data/xdg/another-game"));
+  for (const char* bad : {"", ".", "..", "a/b", "/abs"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Store::defaultDataDir(bad), StoreError);
   }
 }
 

@@ -14,13 +14,15 @@ void SdlDeviceBackend::vibrate(int durationMs) {
   if (rumble_) rumble_(durationMs);
 }
 
-void SdlDeviceBackend::openUrl(const std::string& url) {
+bool SdlDeviceBackend::openUrl(const std::string& url) {
   if (std::string why = linkRefusal(url); !why.empty()) {
     log_.line("The browser was not given a link: " + why);
-    return;
+    return false;
   }
   std::string error;
-  if (!opener_(url, error)) log_.line("Could not open " + url + ": " + error);
+  if (opener_(url, error)) return true;
+  log_.line("Could not open " + url + ": " + error);
+  return false;
 }
 
 bool SdlDeviceBackend::sdlOpenUrl(const std::string& url, std::string& error) {

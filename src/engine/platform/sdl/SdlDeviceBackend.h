@@ -23,7 +23,7 @@ class SdlDeviceBackend final : public DeviceBackend {
   void vibrate(int durationMs) override;
   // Checks the link again, so that nothing but a clean http(s) link ever reaches the system, however
   // this is called. A refusal or a failure is one log line.
-  void openUrl(const std::string& url) override;
+  bool openUrl(const std::string& url) override;
   void quit() override {}
 
   static bool sdlOpenUrl(const std::string& url, std::string& error);

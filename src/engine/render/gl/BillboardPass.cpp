@@ -10,6 +10,7 @@ namespace {
 struct Instance {
   Vec4 positionSize;
   Vec4 color;
+  Vec2 look;
 };
 }  // namespace
 
@@ -25,6 +26,9 @@ BillboardPass::BillboardPass()
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(sizeof(Vec4)));
   glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(2 * sizeof(Vec4)));
+  glVertexAttribDivisor(2, 1);
   glBindVertexArray(0);
 }
 
@@ -33,7 +37,8 @@ void BillboardPass::draw(const std::vector<Billboard>& billboards, const CameraF
   std::vector<Instance> data;
   data.reserve(billboards.size());
   for (const Billboard& b : billboards)
-    data.push_back({Vec4(b.position, b.size), Vec4(b.color.r, b.color.g, b.color.b, b.color.a)});
+    data.push_back(
+        {Vec4(b.position, b.size), Vec4(b.color.r, b.color.g, b.color.b, b.color.a), Vec2(b.sprite, b.variant)});
   glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(Instance)), data.data(), GL_STREAM_DRAW);
   program_.use();

@@ -5,14 +5,14 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "engine/ads/AdsSandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelLibrary.h"
+#include "engine/render/OverlayLayers.h"
+#include "engine/render/ParticlePose.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Text3D.h"
-#include "engine/render/gl/AdOverlayPainter.h"
 #include "engine/render/gl/AtlasTexture.h"
 #include "engine/render/gl/BillboardPass.h"
 #include "engine/render/gl/FontFace.h"
@@ -22,6 +22,8 @@
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/ThroughWaterPass.h"
+#include "engine/render/gl/UiBatchCanvas.h"
 #include "engine/render/gl/UiPainter.h"
 #include "engine/render/gl/WaterPass.h"
 #include "engine/render/gl/WorldTextPass.h"
@@ -46,6 +48,7 @@ GlRenderer::GlRenderer(Engine& engine, const std::filesystem::path& fontFile)
       meshes_(std::make_unique<MeshPass>()),
       sky_(std::make_unique<SkyPass>()),
       water_(std::make_unique<WaterPass>()),
+      throughWater_(std::make_unique<ThroughWaterPass>()),
       billboardPass_(std::make_unique<BillboardPass>()),
       worldTextPass_(std::make_unique<WorldTextPass>()),
       overlay_(std::make_unique<OverlayPass>()) {
@@ -58,7 +61,6 @@ GlRenderer::GlRenderer(Engine& engine, const std::filesystem::path& fontFile)
     engine_.log().line("No font, so no text: " + error);
   }
   uiPainter_ = std::make_unique<UiPainter>(font_.get(), atlas_.get());
-  adPainter_ = std::make_unique<AdOverlayPainter>(font_.get(), atlas_.get());
   markerPainter_ = std::make_unique<MarkerPainter>(font_.get(), atlas_.get());
   glEnable(GL_DEPTH_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -97,10 +99,12 @@ void GlRenderer::gatherEffects(const RenderScene& scene) {
   effectsGathered_ = true;
   const std::size_t stride = std::size_t(std::max(quality_.particleStride, 1));
   for (const ParticleSystem* system : scene.particles) {
+    if (!system->model().empty()) continue;  // drawn as meshes, per camera
     const auto& particles = system->particles();
+    const auto sprite = float(system->sprite());
     for (std::size_t i = 0; i < particles.size(); i += stride) {
       const Particle& p = particles[i];
-      if (p.color.a > 0 && p.size > 0) billboards_.push_back({p.position, p.size, p.color});
+      if (p.color.a > 0 && p.size > 0) billboards_.push_back({p.position, p.size, p.color, sprite, p.variant});
     }
   }
   for (const Text3D* t : scene.texts) {
@@ -151,7 +155,7 @@ CameraFrame GlRenderer::frameFor(const Camera& camera, const RenderScene& scene)
     f.underwaterFog = {c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)};
     f.underwaterDensity = std::max(effects_.fogDensity, 0.0f);
   }
-  f.time = float(std::fmod(engine_.time().time(), 3600.0));
+  f.time = scene.heldShaderTime.value_or(float(std::fmod(engine_.time().time(), 3600.0)));
   f.water = w.enabled;
   f.waterHeight = w.height;
   f.caustics = quality_.caustics ? 1.0f : 0.0f;
@@ -166,13 +170,33 @@ void GlRenderer::renderCamera(const Camera& camera, const RenderScene& scene) {
   job.frame = frameFor(camera, scene);
   job.batches.clear();
   float focal = screen_.y / (2 * std::tan(glm::radians(std::clamp(camera.fieldOfView(), 1.0f, 179.0f)) / 2));
-  job.batches.collect(scene, Frustum(job.frame.viewProjection), job.frame.position, focal,
-                      engine_.system<ModelLibrary>());
+  const Frustum frustum(job.frame.viewProjection);
+  job.batches.collect(scene, frustum, job.frame.position, focal, engine_.system<ModelLibrary>());
+  addParticleMeshes(scene, job.batches);
+  throughWater_->collect(scene, frustum, job.frame.position, focal, engine_.system<ModelLibrary>(), job.throughWater);
   pickShadowCasters(job);
   job.markers.clear();
   if (&camera == scene.markerCamera) job.markers = scene.markers;
   if (!effectsGathered_) gatherEffects(scene);
   steps_.push_back({true, jobCount_++});
+}
+
+// Debris: each live particle of an emitter that names a model is one more instance of its mesh.
+void GlRenderer::addParticleMeshes(const RenderScene& scene, InstanceBatches& batches) const {
+  ModelLibrary* models = engine_.system<ModelLibrary>();
+  if (!models) return;
+  const std::size_t stride = std::size_t(std::max(quality_.particleStride, 1));
+  for (const ParticleSystem* system : scene.particles) {
+    if (system->model().empty()) continue;
+    const ModelMesh* mesh = models->find(system->model(), system->mesh());
+    if (!mesh) continue;
+    const auto& particles = system->particles();
+    for (std::size_t i = 0; i < particles.size(); i += stride) {
+      const Particle& p = particles[i];
+      if (p.color.a > 0 && p.size > 0)
+        batches.addModel(*mesh, particlePose(p, system->spin()), {p.color.r, p.color.g, p.color.b, p.color.a});
+    }
+  }
 }
 
 void GlRenderer::pickShadowCasters(CameraJob& job) const {
@@ -227,8 +251,10 @@ void GlRenderer::drawScreenQuad(const Camera&, const ScreenQuad& quad) {
 void GlRenderer::endFrame() {
   batch_.clear();
   if (UiSystem* ui = engine_.system<UiSystem>()) uiPainter_->paint(engine_, *ui, batch_);
-  if (AdsSandbox* ads = AdsSandbox::find(engine_))
-    adPainter_->paint(ads->banners(), ads->fullScreen(), screen_, batch_);
+  if (const OverlayLayers* layers = engine_.system<OverlayLayers>()) {
+    UiBatchCanvas canvas(batch_, font_.get(), atlas_.get());
+    layers->paint(screen_, canvas);
+  }
   drewLast_ = gate_.shouldDraw(signature());
   if (!drewLast_) return;
   glViewport(0, 0, GLsizei(screen_.x), GLsizei(screen_.y));
@@ -257,7 +283,12 @@ void GlRenderer::drawCamera(CameraJob& job) {
   building_.culled += job.batches.culled();
   glEnable(GL_DEPTH_TEST);
   switch (f.clear) {
-    case ClearMode::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::Sky: {
+      Vec3 behind = SkyPass::behindSea(f, look_);
+      glClearColor(behind.r, behind.g, behind.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
     case ClearMode::Color:
       glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -266,8 +297,9 @@ void GlRenderer::drawCamera(CameraJob& job) {
     case ClearMode::Nothing: break;
   }
   meshes_->drawOpaque(job.batches, f, look_.water, building_);
+  const bool marked = look_.water.enabled && throughWater_->mark(job.throughWater, f, look_.water, building_);
+  if (look_.water.enabled) throughWater_->drawSea(*water_, marked, f, look_, building_);
   if (f.clear == ClearMode::Sky) sky_->draw(f, look_, building_);
-  if (look_.water.enabled) water_->draw(f, look_, engine_.time().time(), building_);
   meshes_->drawSeeThrough(job.batches, f, look_.water, building_);
   billboardPass_->draw(billboards_, f, building_);
   if (font_ && !worldTexts_.empty()) worldTextPass_->draw(worldTexts_, f, *font_, *atlas_, *atlasTexture_, building_);
@@ -337,6 +369,7 @@ std::uint64_t GlRenderer::signature() const {
       s.add(group.mesh);
       for (const auto& list : group.lists) s.addAll(list);
     }
+    s.add(job.throughWater.drawn());
     s.addAll(job.markers);
   }
   s.addAll(billboards_);

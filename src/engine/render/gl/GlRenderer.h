@@ -20,7 +20,6 @@
 
 namespace eng {
 
-class AdOverlayPainter;
 class AtlasTexture;
 class BillboardPass;
 class Engine;
@@ -30,6 +29,7 @@ class MarkerPainter;
 class MeshPass;
 class OverlayPass;
 class SkyPass;
+class ThroughWaterPass;
 class UiPainter;
 class WaterPass;
 class WorldTextPass;
@@ -38,7 +38,7 @@ class WorldTextPass;
 // camera renders, and drawn when the frame ends, so a camera that a later one paints over completely
 // (a cut-scene camera taking over, say) costs nothing. Every camera draws the frame's meshes, sky,
 // sea, particles and 3D texts; the navigation markers go over the player camera's picture; over all
-// cameras go the user interface of the engine's UiSystem and then the sandbox ads. Needs its GL
+// cameras go the user interface of the engine's UiSystem and then the engine's overlay layers. Needs its GL
 // context current on this thread for its whole life.
 class GlRenderer final : public Renderer {
  public:
@@ -85,6 +85,7 @@ class GlRenderer final : public Renderer {
   struct CameraJob {
     CameraFrame frame;
     InstanceBatches batches;
+    InstanceBatches throughWater;          // the bodies among `batches` that show through the sea
     std::vector<MarkerIndicator> markers;  // drawn over this camera's picture
   };
 
@@ -93,6 +94,7 @@ class GlRenderer final : public Renderer {
   void gatherEffects(const RenderScene& scene);
   // The nearest solid things in the camera's view, as the spheres whose soft shadows the sun casts.
   void pickShadowCasters(CameraJob& job) const;
+  void addParticleMeshes(const RenderScene& scene, InstanceBatches& batches) const;
   void drawCamera(CameraJob& job);
   void drawQuad(const ScreenQuad& quad);
   void drawOverlay();
@@ -110,11 +112,11 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<MeshPass> meshes_;
   std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<WaterPass> water_;
+  std::unique_ptr<ThroughWaterPass> throughWater_;
   std::unique_ptr<BillboardPass> billboardPass_;
   std::unique_ptr<WorldTextPass> worldTextPass_;
   std::unique_ptr<OverlayPass> overlay_;
   std::unique_ptr<UiPainter> uiPainter_;
-  std::unique_ptr<AdOverlayPainter> adPainter_;
   std::unique_ptr<MarkerPainter> markerPainter_;
   Vec2 screen_{1280, 720};
   std::vector<CameraJob> jobs_;  // reused from frame to frame

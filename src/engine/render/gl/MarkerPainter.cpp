@@ -26,9 +26,11 @@ std::vector<Vec2> disc(Vec2 centre, float radius) {
 
 void MarkerPainter::paint(const std::vector<MarkerIndicator>& markers, Vec2 screen, UiBatch& out) const {
   const float k = std::max(screen.y / 720.0f, 0.5f);
-  const Color outline{0.02f, 0.08f, 0.12f, 0.6f};
   for (const MarkerIndicator& m : markers) {
-    Color c = m.marker ? m.marker->color() : Color::white;
+    // A marker fading out near its target takes all of its parts along.
+    auto faded = [&](Color c) { return Color{c.r, c.g, c.b, c.a * m.opacity}; };
+    const Color c = faded(m.marker ? m.marker->color() : Color::white);
+    const Color outline = faded({0.02f, 0.08f, 0.12f, 0.6f});
     // Indicators count y from the bottom; the overlay from the top.
     Vec2 at{m.position.x, screen.y - m.position.y};
     Vec2 label;
@@ -39,7 +41,7 @@ void MarkerPainter::paint(const std::vector<MarkerIndicator>& markers, Vec2 scre
       out.fan({at, head + Vec2(r * 0.8f, r * 0.55f), head + Vec2(-r * 0.8f, r * 0.55f)}, c);
       out.fan(disc(head, r + 2 * k), outline);
       out.fan(disc(head, r), c);
-      out.fan(disc(head, r * 0.4f), {1, 1, 1, 0.9f});
+      out.fan(disc(head, r * 0.4f), faded({1, 1, 1, 0.9f}));
       label = head - Vec2(0, r + 14 * k);
     } else {
       // An arrow on the edge, pointing the way to turn; screen y runs down, so the angle flips.
@@ -55,8 +57,8 @@ void MarkerPainter::paint(const std::vector<MarkerIndicator>& markers, Vec2 scre
       std::string text = std::to_string(int(std::lround(m.distance))) + " m";
       ScreenRect box{label.x - 60 * k, label.y - 10 * k, 120 * k, 20 * k};
       TextBlock block = layoutText(text, 16 * k, box, TextAlignment::Center, false, *font_, *atlas_);
-      out.text(block, {0, 0, 0, 0.5f}, {1, 1});
-      out.text(block, Color::white);
+      out.text(block, faded({0, 0, 0, 0.5f}), {1, 1});
+      out.text(block, faded(Color::white));
     }
   }
 }

@@ -12,7 +12,6 @@
 namespace eng {
 
 namespace {
-constexpr const char* kSeaLight = "#define SEA_LIGHT\n";
 bool seaLit(const CameraFrame& f) { return f.caustics > 0 || f.casterCount > 0; }
 }  // namespace
 
@@ -22,9 +21,10 @@ ShaderProgram& MeshPass::modelProgram(const CameraFrame& f) { return seaLit(f) ?
 MeshPass::MeshPass()
     : instances_(GlObject::buffer()),
       program_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      seaLitProgram_("mesh", shaders::kMeshVertex, (std::string(kSeaLight) + shaders::kMeshFragment).c_str()),
+      seaLitProgram_("mesh", shaders::kMeshVertex, shaders::withDefine("SEA_LIGHT", shaders::kMeshFragment).c_str()),
       modelProgram_("model", shaders::kModelVertex, shaders::kModelFragment),
-      seaLitModelProgram_("model", shaders::kModelVertex, (std::string(kSeaLight) + shaders::kModelFragment).c_str()) {
+      seaLitModelProgram_("model", shaders::kModelVertex,
+                          shaders::withDefine("SEA_LIGHT", shaders::kModelFragment).c_str()) {
   for (int k = 0; k < InstanceBatches::kShapes; ++k) {
     Shape& s = shapes_[size_t(k)];
     PrimitiveGeometry geo = primitiveGeometry(PrimitiveKind(k / 2), k % 2 ? MeshDetail::Coarse : MeshDetail::Full);

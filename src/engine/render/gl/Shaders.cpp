@@ -2,11 +2,19 @@
 
 namespace eng::shaders {
 
+// Screen-space noise in [0, 1) for dithering gradients: two multiplies and fractions, where a sine
+// hash costs software GL a long polynomial per pixel.
+#define DITHER_NOISE                                                                          \
+  "float ditherNoise() {\n"                                                                   \
+  "  return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));\n" \
+  "}\n"
+
 // Sun and sky light, distance fog, the underwater fog effect and a dither against banding, shared by
 // the world's shaders; with SEA_LIGHT defined also the soft shadows of nearby casters and caustics on
 // what lies under the sea. Features are chosen when a program is built, not by branches: software GL
 // pays for both sides of a branch.
 #define WORLD_COMMON                                                                        \
+  DITHER_NOISE                                                                              \
   "uniform vec3 uCameraPos;\n"                                                              \
   "uniform vec3 uSunDir;\n"                                                                 \
   "uniform vec3 uSunColor;\n"                                                               \
@@ -36,7 +44,9 @@ namespace eng::shaders {
   "  float t = uSeaLight.y;\n"                                                              \
   "  float a = sin(q.x * 2.1 + t * 1.3 + sin(q.y * 1.7 + t));\n"                            \
   "  float b = sin(q.y * 2.3 - t * 1.1 + sin(q.x * 1.9 - t * 0.7));\n"                      \
-  "  return pow(1.0 - clamp(abs(a + b) * 0.5, 0.0, 1.0), 5.0);\n"                           \
+  "  float c = 1.0 - clamp(abs(a + b) * 0.5, 0.0, 1.0);\n"                                  \
+  "  float c2 = c * c;\n"                                                                   \
+  "  return c2 * c2 * c;\n"                                                                 \
   "}\n"                                                                                     \
   "vec3 litSurface(vec3 albedo, vec3 n, vec3 p) {\n"                                        \
   "  vec3 amb = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);\n"                               \
@@ -52,8 +62,7 @@ namespace eng::shaders {
   "#endif\n"                                                                                \
   "}\n"                                                                                     \
   "vec3 dither(vec3 col) {\n"                                                               \
-  "  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);\n"     \
-  "  return col + (n - 0.5) / 255.0;\n"                                                     \
+  "  return col + (ditherNoise() - 0.5) / 255.0;\n"                                         \
   "}\n"                                                                                     \
   "vec3 applyFog(vec3 col, vec3 world) {\n"                                                 \
   "  float d = distance(world, uCameraPos);\n"                                              \
@@ -133,8 +142,16 @@ void main() {
   vec3 col = litSurface(vColor.rgb, n, vWorld);
   // A soft sheen on wet skin, and a rim that keeps the silhouette readable against the sea.
   vec3 h = normalize(v - uSunDir);
-  col += uSunColor * pow(max(dot(n, h), 0.0), 40.0) * 0.18;
-  col += uAmbSky * pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
+  // Whole powers as products: software GL turns pow() into a logarithm and an exponential.
+  float sheen = max(dot(n, h), 0.0);
+  sheen *= sheen;  // ^2
+  sheen *= sheen;  // ^4
+  float sheen8 = sheen * sheen;
+  sheen = sheen8 * sheen8;  // ^16
+  sheen *= sheen;  // ^32
+  col += uSunColor * sheen * sheen8 * 0.18;
+  float rim = 1.0 - max(dot(n, v), 0.0);
+  col += uAmbSky * rim * rim * rim * 0.18;
   if (uWater.y > 0.5 && vWorld.y < uWater.x) {
     float k = clamp((uWater.x - vWorld.y) / 22.0, 0.0, 1.0);
     col = mix(col, uWaterDeep * (0.7 + 0.3 * n.y), 0.15 + 0.4 * k);
@@ -157,12 +174,12 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(
+const char* const kSkyFragment = DITHER_NOISE R"(
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform vec4 uUnder;   // the water around a camera below the surface (a = 1 there): what the fog fades into
+uniform vec3 uUnder;   // the water around a camera below the surface: what the fog fades into
 uniform vec4 uSkyDetail;  // z: time (clouds and shafts are there when SKY_DETAIL is defined)
 in vec3 vRay;
 float cloud(vec2 p) {
@@ -174,33 +191,39 @@ layout(location = 0) out vec4 oColor;
 void main() {
   vec3 dir = normalize(vRay);
   vec3 col;
-  if (uUnder.a > 0.5) {
-    // The fog's own colour level with the eye and below, brighter towards the light above.
-    col = mix(uUnder.rgb, uUnder.rgb * 1.5 + 0.04, pow(clamp(dir.y, 0.0, 1.0), 0.8));
+#ifdef BELOW_WATER
+  // The fog's own colour level with the eye and below, brighter towards the light above.
+  col = mix(uUnder, uUnder * 1.5 + 0.04, pow(clamp(dir.y, 0.0, 1.0), 0.8));
 #ifdef SKY_DETAIL
-    {
-      // Shafts of sunlight slanting down through the water, swaying slowly.
-      float toward = max(dot(dir, -uSunDir), 0.0);
-      float rays = sin(dir.x * 38.0 + dir.z * 21.0 + uSkyDetail.z * 0.6) * sin(dir.x * 17.0 - dir.z * 29.0 - uSkyDetail.z * 0.4);
-      col += uSunColor * 0.16 * pow(toward, 3.0) * smoothstep(0.2, 1.0, rays * 0.5 + 0.5) * clamp(dir.y + 0.3, 0.0, 1.0);
-    }
+  // Shafts of sunlight slanting down through the water, swaying slowly.
+  float toward = max(dot(dir, -uSunDir), 0.0);
+  float rays = sin(dir.x * 38.0 + dir.z * 21.0 + uSkyDetail.z * 0.6) * sin(dir.x * 17.0 - dir.z * 29.0 - uSkyDetail.z * 0.4);
+  col += uSunColor * 0.16 * pow(toward, 3.0) * smoothstep(0.2, 1.0, rays * 0.5 + 0.5) * clamp(dir.y + 0.3, 0.0, 1.0);
 #endif
-  } else {
-    float h = clamp(dir.y, 0.0, 1.0);
-    col = mix(uHorizon, uZenith, pow(h, 0.55));
-    float s = max(dot(dir, -uSunDir), 0.0);
-    col += uSunColor * (pow(s, 900.0) * 1.5 + pow(s, 14.0) * 0.22);
+#else
+  float h = clamp(dir.y, 0.0, 1.0);
+  col = mix(uHorizon, uZenith, pow(h, 0.55));
+  float s = max(dot(dir, -uSunDir), 0.0);
+  // The sun's disc (about ^900) and glow (^14) as products: software GL turns pow() into a logarithm
+  // and an exponential.
+  float s2 = s * s;
+  float s4 = s2 * s2;
+  float glow = s4 * s4 * s4 * s2;
+  float disc = glow * glow;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;  // ^896
+  col += uSunColor * (disc * 1.5 + glow * 0.22);
 #ifdef SKY_DETAIL
-    {
-      vec2 p = dir.xz / (max(dir.y, 0.0) + 0.08) * 1.6 + vec2(uSkyDetail.z * 0.01, 0.0);
-      float c = cloud(p) * smoothstep(0.02, 0.25, dir.y);
-      col = mix(col, vec3(1.0) * (0.9 + 0.1 * s), c * 0.75);
-    }
+  vec2 p = dir.xz / (max(dir.y, 0.0) + 0.08) * 1.6 + vec2(uSkyDetail.z * 0.01, 0.0);
+  float c = cloud(p) * smoothstep(0.02, 0.25, dir.y);
+  col = mix(col, vec3(1.0) * (0.9 + 0.1 * s), c * 0.75);
 #endif
-    if (dir.y < 0.0) col = mix(uHorizon, uHorizon * 0.8, clamp(-dir.y * 4.0, 0.0, 1.0));
-  }
-  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
-  oColor = vec4(col + (n - 0.5) / 255.0, 1.0);
+  if (dir.y < 0.0) col = mix(uHorizon, uHorizon * 0.8, clamp(-dir.y * 4.0, 0.0, 1.0));
+#endif
+  oColor = vec4(col + (ditherNoise() - 0.5) / 255.0, 1.0);
 }
 )";
 
@@ -236,61 +259,98 @@ uniform vec3 uDeep;
 uniform vec3 uUnderside;
 uniform vec3 uSkyHorizon;
 uniform float uOpacity;
-uniform float uBelow;
+uniform float uVeil;
 in vec3 vWorld;
 layout(location = 0) out vec4 oColor;
 void main() {
   vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
   if (n.y < 0.0) n = -n;
+#ifdef BELOW_WATER
+  vec3 col = uUnderside * (0.75 + 0.25 * max(dot(n, -uSunDir), 0.0));
+  float alpha = 0.94;
+#else
   vec3 v = normalize(uCameraPos - vWorld);
-  vec3 col;
-  float alpha;
-  if (uBelow < 0.5) {
-    float lit = max(dot(n, -uSunDir), 0.0);
-    col = mix(uDeep, uShallow, clamp(lit * 1.25 - 0.1, 0.0, 1.0));
-    float fres = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 4.0);
-    col = mix(col, uSkyHorizon, fres * 0.55);
-    vec3 r = reflect(-v, n);
-    col += uSunColor * pow(max(dot(r, -uSunDir), 0.0), 90.0) * 0.9;
-    // Clear water near the camera, a solid sea towards the horizon.
-    float far = smoothstep(25.0, 160.0, distance(vWorld, uCameraPos));
-    alpha = mix(mix(uOpacity, 1.0, far), 1.0, fres);
-  } else {
-    col = uUnderside * (0.75 + 0.25 * max(dot(n, -uSunDir), 0.0));
-    alpha = 0.94;
-  }
-  oColor = vec4(dither(applyFog(col, vWorld)), alpha);
+  float lit = max(dot(n, -uSunDir), 0.0);
+  vec3 col = mix(uDeep, uShallow, clamp(lit * 1.25 - 0.1, 0.0, 1.0));
+  // Whole powers as products: software GL turns pow() into a logarithm and an exponential.
+  float fres = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+  fres *= fres;
+  fres *= fres;
+  col = mix(col, uSkyHorizon, fres * 0.55);
+  vec3 r = reflect(-v, n);
+  float g2 = max(dot(r, -uSunDir), 0.0);
+  g2 *= g2;
+  float g8 = g2 * g2;
+  g8 *= g8;
+  float g16 = g8 * g8;
+  float g64 = g16 * g16;
+  g64 *= g64;
+  col += uSunColor * (g64 * g16 * g8 * g2) * 0.9;  // ^90
+  // Clear water near the camera, a solid sea towards the horizon.
+  float far = smoothstep(25.0, 160.0, distance(vWorld, uCameraPos));
+  float alpha = mix(mix(uOpacity, 1.0, far), 1.0, fres);
+#endif
+  oColor = vec4(dither(applyFog(col, vWorld)), alpha * uVeil);
 }
 )";
 
 const char* const kBillboardVertex = R"(
 layout(location = 0) in vec4 aPosSize;
 layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aLook;
 uniform mat4 uViewProj;
 uniform vec3 uRight;
 uniform vec3 uUp;
 out vec2 vCorner;
 out vec4 vColor;
 out vec3 vWorld;
+flat out vec2 vLook;
 void main() {
   vec2 c = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
   vec3 w = aPosSize.xyz + (uRight * c.x + uUp * c.y) * (aPosSize.w * 0.5);
   vCorner = c;
   vColor = aColor;
   vWorld = w;
+  vLook = aLook;
   gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
 
+// Sprites: 0 a soft dot, 1 a bubble (rim and glint), 2 a lumpy cloud darker at its core, 3 a broken
+// ring of foam. vLook.y turns each particle's lumps and gaps to a place of its own.
 const char* const kBillboardFragment = WORLD_COMMON R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;
+flat in vec2 vLook;
 layout(location = 0) out vec4 oColor;
 void main() {
-  float a = vColor.a * (1.0 - smoothstep(0.5, 1.0, length(vCorner)));
+  float r = length(vCorner);
+  vec3 col = vColor.rgb;
+  float a;
+  if (vLook.x < 0.5) {
+    a = 1.0 - smoothstep(0.5, 1.0, r);
+  } else if (vLook.x < 1.5) {
+    float rim = smoothstep(0.6, 0.8, r) * (1.0 - smoothstep(0.86, 1.0, r));
+    float glint = 1.0 - smoothstep(0.0, 0.24, length(vCorner - vec2(-0.3, 0.32)));
+    a = max(max(rim, glint), 0.12 * (1.0 - smoothstep(0.7, 0.9, r)));
+    col = mix(col, vec3(1.0), glint * 0.8);
+  } else {
+    float turn = vLook.y * 6.2832;
+    float ang = atan(vCorner.y, vCorner.x);
+    if (vLook.x < 2.5) {
+      float edge = 0.74 + 0.13 * sin(ang * 3.0 + turn) + 0.07 * sin(ang * 5.0 - turn * 2.0);
+      a = 1.0 - smoothstep(edge - 0.35, edge, r);
+      col *= 0.7 + 0.3 * smoothstep(0.0, edge, r);
+    } else {
+      float ring = 1.0 - smoothstep(0.12, 0.3, abs(r - 0.62));
+      float froth = smoothstep(-0.3, 0.5, sin(ang * 4.0 + turn * 3.0) + 0.6 * sin(ang * 9.0 - turn));
+      a = ring * froth + 0.25 * (1.0 - smoothstep(0.2, 0.7, r));
+    }
+  }
+  a *= vColor.a;
   if (a < 0.01) discard;
-  oColor = vec4(applyFog(vColor.rgb, vWorld), a);
+  oColor = vec4(applyFog(col, vWorld), a);
 }
 )";
 
@@ -346,5 +406,7 @@ void main() {
   oColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
 }
 )";
+
+std::string withDefine(const char* name, const char* body) { return std::string("#define ") + name + "\n" + body; }
 
 }  // namespace eng::shaders

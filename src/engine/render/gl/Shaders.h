@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace eng::shaders {
 
@@ -19,5 +20,9 @@ extern const char* const kWorldTextVertex;
 extern const char* const kWorldTextFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+
+// A shader body built with `name` defined: features are picked when a program is built, not by
+// branches, since software GL pays for both sides of a branch.
+std::string withDefine(const char* name, const char* body);
 
 }  // namespace eng::shaders

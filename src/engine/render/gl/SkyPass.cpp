@@ -11,15 +11,25 @@ namespace eng {
 
 namespace {
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+ShaderProgram build(bool below, bool detailed) {
+  std::string body = detailed ? shaders::withDefine("SKY_DETAIL", shaders::kSkyFragment) : shaders::kSkyFragment;
+  if (below) body = shaders::withDefine("BELOW_WATER", body.c_str());
+  return ShaderProgram("sky", shaders::kSkyVertex, body.c_str());
+}
 }  // namespace
 
 SkyPass::SkyPass()
     : vertexArray_(GlObject::vertexArray()),
-      program_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
-      detailed_("sky", shaders::kSkyVertex, (std::string("#define SKY_DETAIL\n") + shaders::kSkyFragment).c_str()) {}
+      programs_{build(false, false), build(false, true), build(true, false), build(true, true)} {}
+
+Vec3 SkyPass::behindSea(const CameraFrame& f, const WorldLook& look) {
+  return f.belowWater ? f.underwaterColor * 1.25f + 0.02f : rgb(look.skyHorizon) * 0.8f;
+}
 
 void SkyPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& stats) {
-  ShaderProgram& p = f.clouds || f.shafts ? detailed_ : program_;
+  const bool detailed = f.belowWater ? f.shafts : f.clouds;
+  ShaderProgram& p = programs_[std::size_t(f.belowWater) * 2 + std::size_t(detailed)];
   p.use();
   p.set("uInvViewProj", f.inverseViewProjection);
   p.set("uCameraPos", f.position);
@@ -27,7 +37,7 @@ void SkyPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& sta
   p.set("uHorizon", rgb(look.skyHorizon));
   p.set("uSunDir", f.sunDirection);
   p.set("uSunColor", f.sunColor);
-  p.set("uUnder", Vec4(f.underwaterColor, f.belowWater ? 1.0f : 0.0f));
+  p.set("uUnder", f.underwaterColor);
   p.set("uSkyDetail", Vec4(0, 0, f.time, 0));
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);

@@ -24,7 +24,8 @@ WaterPass::WaterPass()
     : vertexArray_(GlObject::vertexArray()),
       vertices_(GlObject::buffer()),
       indices_(GlObject::buffer()),
-      program_("water", shaders::kWaterVertex, shaders::kWaterFragment) {
+      above_("water", shaders::kWaterVertex, shaders::kWaterFragment),
+      below_("water", shaders::kWaterVertex, shaders::withDefine("BELOW_WATER", shaders::kWaterFragment).c_str()) {
   std::vector<Vec2> grid;
   for (int j = 0; j <= kCells; ++j)
     for (int i = 0; i <= kCells; ++i) grid.push_back(Vec2(i, j) / float(kCells) * 2.0f - 1.0f);
@@ -49,25 +50,26 @@ WaterPass::WaterPass()
   glBindVertexArray(0);
 }
 
-void WaterPass::draw(const CameraFrame& f, const WorldLook& look, double seconds, RenderStats& stats) {
+void WaterPass::draw(const CameraFrame& f, const WorldLook& look, RenderStats& stats, float veil) {
   const WaterLook& w = look.water;
   float radius = std::max(f.farClip * 0.95f, 50.0f);
   float step = innerCell(radius);
   // Snapped to whole inner cells, so the facets near the camera do not swim as it moves.
   Vec2 centre{std::floor(f.position.x / step) * step, std::floor(f.position.z / step) * step};
-  program_.use();
-  setWorldUniforms(program_, f);
-  program_.set("uCentre", centre);
-  program_.set("uRadius", radius);
-  program_.set("uHeight", w.height);
-  program_.set("uTime", float(std::fmod(seconds, 3600.0)));
-  program_.set("uWave", w.waveHeight);
-  program_.set("uShallow", rgb(w.shallow));
-  program_.set("uDeep", rgb(w.deep));
-  program_.set("uUnderside", rgb(w.underside));
-  program_.set("uSkyHorizon", rgb(look.skyHorizon));
-  program_.set("uOpacity", w.opacity);
-  program_.set("uBelow", f.belowWater ? 1.0f : 0.0f);
+  ShaderProgram& program = f.belowWater ? below_ : above_;
+  program.use();
+  setWorldUniforms(program, f);
+  program.set("uCentre", centre);
+  program.set("uRadius", radius);
+  program.set("uHeight", w.height);
+  program.set("uTime", f.time);
+  program.set("uWave", w.waveHeight);
+  program.set("uShallow", rgb(w.shallow));
+  program.set("uDeep", rgb(w.deep));
+  program.set("uUnderside", rgb(w.underside));
+  program.set("uSkyHorizon", rgb(look.skyHorizon));
+  program.set("uOpacity", w.opacity);
+  program.set("uVeil", veil);
   glEnable(GL_BLEND);
   glBindVertexArray(vertexArray_.id());
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);

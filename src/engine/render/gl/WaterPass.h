@@ -13,14 +13,16 @@ struct WorldLook;
 class WaterPass {
  public:
   WaterPass();
-  void draw(const CameraFrame& frame, const WorldLook& look, double seconds, RenderStats& stats);
+  // `veil` scales the water's opacity: 1 for the open sea, less where a body shows through it.
+  void draw(const CameraFrame& frame, const WorldLook& look, RenderStats& stats, float veil = 1);
 
  private:
   GlObject vertexArray_;
   GlObject vertices_;
   GlObject indices_;
   GLsizei indexCount_ = 0;
-  ShaderProgram program_;
+  ShaderProgram above_;  // the sea seen from above
+  ShaderProgram below_;  // and from below
 };
 
 }  // namespace eng

@@ -63,11 +63,11 @@ TEST(SdlDeviceBackendTest, OnlyCleanWebLinksReachTheBrowser) {
 TEST(SdlDeviceBackendTest, ChecksLinksItselfAndReportsABrowserThatFails) {
   Desktop d;
   auto backend = d.backend();
-  backend->openUrl("file:///etc/passwd");  // even called directly, past DeviceServices
+  EXPECT_FALSE(backend->openUrl("file:///etc/passwd"));  // even called directly, past DeviceServices
   EXPECT_TRUE(d.opened.empty());
   EXPECT_EQ(d.engine.log().captured().size(), 1u);
   d.browserWorks = false;
-  backend->openUrl("https://example.com/");
+  EXPECT_FALSE(backend->openUrl("https://example.com/")) << "the game is told the page did not open";
   EXPECT_TRUE(d.engine.log().contains("no browser here"));
 }
 

@@ -1,10 +1,10 @@
 // The sandbox ads drawn over the game, and the close button working with a pointer.
 #include "GlFixture.h"
+#include "engine/ads/AdOverlayLayout.h"
 #include "engine/ads/AdsSandbox.h"
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
-#include "engine/render/gl/AdOverlayClicks.h"
-#include "engine/render/gl/AdOverlayLayout.h"
+#include "engine/render/gl/OverlayClicks.h"
 
 using namespace gltest;
 
@@ -62,7 +62,7 @@ TEST_F(AdOverlayTest, InterstitialCoversTheScreenAndClosesWithItsButtonOnceAllow
   EXPECT_LT(corner[0] + corner[1] + corner[2], 60) << "a dark backdrop over the game";
   EXPECT_GT(centre[0], 150) << "the ad's card";
 
-  eng::AdOverlayClicks clicks(engine(), window());
+  eng::OverlayClicks clicks(engine(), window());
   eng::AdOverlayLayout layout{{1280, 720}};
   eng::Vec2 close = layout.closeButton().centre();
   clicks.press(close);
@@ -101,7 +101,7 @@ TEST_F(AdOverlayTest, RewardedVideoCountsDownWithAFillingBar) {
   run(4);
   EXPECT_TRUE(yellowAt(0.9)) << "played to the end";
   ASSERT_TRUE(ads->fullScreen() && ads->fullScreen()->rewardEarned);
-  eng::AdOverlayClicks clicks(engine(), window());
+  eng::OverlayClicks clicks(engine(), window());
   eng::Vec2 close = eng::AdOverlayLayout{{1280, 720}}.closeButton().centre();
   clicks.press(close);
   clicks.release(close);

@@ -53,4 +53,19 @@ TEST_F(FrameSkipTest, TheSeaInViewAnimatesEveryFrame) {
   EXPECT_EQ(drawn(3), (std::vector<bool>{true, false, false}));
 }
 
+// A backdrop that holds its sea still (the menus') shows the waves and caustics, but at one moment.
+TEST_F(FrameSkipTest, AStillSeaInViewIsDrawnOnce) {
+  mount(R"({"objects": [
+    {"name": "Cam", "position": [0, 0, -5], "components": [{"type": "Camera", "fields": {"clearMode": "color", "clearColor": [0, 0, 1]}}]},
+    {"name": "Floor", "position": [0, -3, 10], "scale": [20, 1, 20], "components": [{"type": "MeshRenderer", "fields": {"primitive": "plane", "color": [1, 1, 1]}}]},
+    {"name": "Backdrop", "components": [{"type": "StillSea", "fields": {"shownTime": 12.5}}]}]})");
+  gl->look().water.enabled = true;
+  gl->look().water.height = -1;
+  EXPECT_EQ(drawn(3), (std::vector<bool>{true, false, false}));
+  auto picture = eng::captureFrame(1280, 720);
+  EXPECT_FALSE(near(picture, 640, 650, {0, 0, 255}, 40)) << "the sea is still drawn below the horizon";
+  object("/Backdrop").setActive(false);
+  EXPECT_EQ(drawn(3), (std::vector<bool>{true, true, true})) << "without it the waves play again";
+}
+
 }  // namespace

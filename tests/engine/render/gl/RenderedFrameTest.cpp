@@ -170,6 +170,30 @@ TEST_F(RenderedFrameTest, SeaSurfaceCoversTheViewBelowTheHorizon) {
   EXPECT_GT(up[1], down[1] + 40);
 }
 
+// The player's body just under the surface, seen from above: the sea veils it lightly where it is the
+// nearest thing, and in full where something else is in front of it or where it is not.
+TEST_F(RenderedFrameTest, ABodyDrawnThroughWaterShowsUnderTheSurfaceWithALightVeil) {
+  mount(scene(R"({"clearMode": "color", "clearColor": [0, 0, 0]})", R"(,
+    {"name": "Body", "position": [0, 89, 0], "scale": [2, 0.5, 2],
+     "components": [{"type": "MeshRenderer", "fields": {"primitive": "box", "color": [1, 0, 0]}}]},
+    {"name": "Rock", "position": [0.8, 89, 0], "scale": [0.4, 0.7, 0.4],
+     "components": [{"type": "MeshRenderer", "fields": {"primitive": "box", "color": [1, 0, 0]}}]})"));
+  gl->look().water.enabled = true;
+  object("/Cam").transform().setPosition({0, 95, 0});
+  object("/Cam").transform().setEulerAngles({90, 0, 0});
+  object("/Sun").transform().setEulerAngles({90, 0, 0});
+  // How much redder than green: the water's own colour and glints lighten all channels.
+  auto redness = [](Rgb c) { return c[0] - c[1]; };
+  const Rgb veiled = pixel(frame(), 560, 360);
+  auto& body = *object("/Body").getComponent<eng::MeshRenderer>();
+  body.setThroughWater(true);
+  const auto img = frame();
+  const Rgb clear = pixel(img, 560, 360);
+  EXPECT_GT(redness(clear), redness(veiled) + 60) << "the red shows through far more of the sea";
+  const Rgb rock = pixel(img, 734, 360);
+  EXPECT_LT(redness(rock), redness(clear) - 60) << "what lies in front of the body keeps the full sea over it";
+}
+
 TEST_F(RenderedFrameTest, ParticlesAndFloatingTextsDraw) {
   mount(scene(R"({"clearMode": "color", "clearColor": [0, 0, 0]})", R"(,
     {"name": "Spark", "components": [{"type": "ParticleSystem", "fields": {"burstCount": 1, "emissionRate": 0,

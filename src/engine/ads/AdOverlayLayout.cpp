@@ -1,4 +1,4 @@
-#include "engine/render/gl/AdOverlayLayout.h"
+#include "engine/ads/AdOverlayLayout.h"
 
 #include <algorithm>
 
