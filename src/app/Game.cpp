@@ -15,6 +15,7 @@
 #include "app/SessionLog.h"
 #include "app/WindowState.h"
 #include "engine/ads/AdsSandbox.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlMixer.h"
 #include "engine/platform/sdl/SdlDeviceBackend.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -69,6 +70,7 @@ int Game::run() {
   addEngineSystems(engine_,
                    {dataDir_, assetsDir(), options_.remoteConfig, repeatable, recorded_.has_value(), identity_},
                    windowBackends());
+  if (auto* audio = engine_.system<eng::AudioSystem>()) audio->seedTakes(options_.seed);
   engine_.addSystem(std::make_unique<SaveProblemNotice>(engine_, *prefs_));
   // A replay plays what was recorded, not what the player does now.
   if (window_ && !recorded_) inputDevices_ = std::make_unique<InputDevices>(engine_, window_->window());
@@ -247,8 +249,7 @@ Backends Game::windowBackends() {
   Backends b;
   if (!window_) return b;
   b.renderer = window_->takeRenderer();
-  b.device = std::make_unique<eng::SdlDeviceBackend>(
-      engine_.log(), [this](int ms) { return inputDevices_ && inputDevices_->vibrate(ms); });
+  b.device = std::make_unique<eng::SdlDeviceBackend>(engine_.log());
   if (!options_.headless) b.mixer = std::make_unique<eng::SdlMixer>(engine_.log());
   return b;
 }

@@ -33,10 +33,11 @@ class InputDevices::UiPointerBridge final : public eng::UiPointerSink {
 
 InputDevices::InputDevices(eng::Engine& engine, eng::SdlWindow& window)
     : ui_(std::make_unique<UiPointerBridge>(engine)),
-      input_(std::make_unique<eng::WindowInput>(window, *engine.system<eng::Input>(), engine.log(), ui_.get())) {}
+      input_(std::make_unique<eng::WindowInput>(window, *engine.system<eng::Input>(), engine.log(), ui_.get())),
+      engineInput_(*engine.system<eng::Input>()) {
+  engineInput_.setRumbleMotor(&input_->rumbleMotor());
+}
 
-InputDevices::~InputDevices() = default;
-
-bool InputDevices::vibrate(int milliseconds) { return input_->vibrate(milliseconds); }
+InputDevices::~InputDevices() { engineInput_.setRumbleMotor(nullptr); }
 
 }  // namespace app

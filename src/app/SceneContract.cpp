@@ -316,9 +316,9 @@ std::vector<PresenceRule> buildPresenceTable() {
                              "Destructible", "StrikePopup", "WaypointController"})
       rows.push_back({scene, type});
   for (const char* scene : kGameplay)
-    for (const char* type :
-         {"SharkController", "PlayerStats", "SetSharkTexture", "SetSharkModel", "SetYPostionScript", "InputControl",
-          "SimpleCamera", "SimpleFixedCamera", "SimpleFreeCamera", "FogControl", "UnderWaterFog", "AudioManager"})
+    for (const char* type : {"SharkController", "PlayerStats", "SetSharkTexture", "SetSharkModel", "SetYPostionScript",
+                             "InputControl", "SimpleCamera", "SimpleFixedCamera", "SimpleFreeCamera", "CameraShake",
+                             "FogControl", "UnderWaterFog", "AudioManager"})
       rows.push_back({scene, type});
   return rows;
 }

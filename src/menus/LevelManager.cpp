@@ -25,6 +25,7 @@ void LevelManager::describe(eng::TypeBuilder<LevelManager>& b) {
       .field("_next", &LevelManager::_next)
       .field("myScrollView", &LevelManager::myScrollView)
       .field("hint", &LevelManager::hint)
+      .field("stars", &LevelManager::stars)
       .op("OnClickLevel", &LevelManager::OnClickLevel)
       .op("NextButton", &LevelManager::NextButton)
       .op("BackButton", &LevelManager::BackButton)
@@ -59,6 +60,7 @@ void LevelManager::enabled() {
     menu::setShown(lockImg, k, false);
     menu::setShown(replaceImage, k, false);
   }
+  for (size_t k = 0; k < stars.size(); ++k) menu::setShown(stars, k, static_cast<int>(k) + 1 < unLockCount);
   OnClickLevel(unLockCount);
   firstShown_ = std::max(1, unLockCount);
   focusOnLevel(unLockCount);

@@ -32,6 +32,8 @@ class LevelManager : public eng::Component {
   eng::Ref<eng::ScrollView> myScrollView;
   // Says which level unlocks a locked one that was pressed.
   eng::Ref<eng::GameObject> hint;
+  // Marks of completed levels: entry n-1 shows on level n once a later level is unlocked.
+  std::vector<eng::Ref<eng::GameObject>> stars;
   int temVal = 1;
   int unLockCount = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "shark/BiteAttacker.h"
 #include "shark/BiteDectector.h"
+#include "shark/CameraShake.h"
 #include "shark/ChangeAimColor.h"
 #include "shark/DolphinRide.h"
 #include "shark/DolphinUpDownHander.h"
@@ -38,6 +39,7 @@ void registerSharkTypes(eng::TypeRegistry& types) {
   types.add<DolphinUpDownHander>();
   types.add<JoystickMover>();
   types.add<SimpleCamera>();
+  types.add<CameraShake>();
   types.add<SimpleFixedCamera>();
   types.add<SimpleFreeCamera>();
   types.add<UnderWaterFog>();

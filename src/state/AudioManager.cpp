@@ -1,5 +1,9 @@
 #include "state/AudioManager.h"
 
+#include <optional>
+
+#include "engine/ui/UiRect.h"
+
 void AudioManager::describe(eng::TypeBuilder<AudioManager>& b) {
   b.field("adSource", &AudioManager::adSource)
       .field("ButtonClick", &AudioManager::ButtonClick)
@@ -20,9 +24,9 @@ void AudioManager::describe(eng::TypeBuilder<AudioManager>& b) {
       .op("levelCompleteSound", &AudioManager::levelCompleteSound)
       .op("txtWriteeSound", &AudioManager::txtWriteeSound)
       .op("EnemyDeath", &AudioManager::EnemyDeath)
-      .op("OnBirtDieSound", static_cast<void (AudioManager::*)()>(&AudioManager::OnBirtDieSound))
-      .op("OnFemaleDieSound", static_cast<void (AudioManager::*)()>(&AudioManager::OnFemaleDieSound))
-      .op("OnMaleDieSound", static_cast<void (AudioManager::*)()>(&AudioManager::OnMaleDieSound))
+      .op("OnBirtDieSound", static_cast<void (AudioManager::*)(eng::MaybeObject)>(&AudioManager::OnBirtDieSound))
+      .op("OnFemaleDieSound", static_cast<void (AudioManager::*)(eng::MaybeObject)>(&AudioManager::OnFemaleDieSound))
+      .op("OnMaleDieSound", static_cast<void (AudioManager::*)(eng::MaybeObject)>(&AudioManager::OnMaleDieSound))
       .op("OnRingCollectSound", &AudioManager::OnRingCollectSound)
       .op("BottleBreakSound", &AudioManager::BottleBreakSound)
       .op("OnSplashSound", &AudioManager::OnSplashSound)
@@ -55,18 +59,38 @@ void AudioManager::playRandom(const std::vector<eng::ClipRef>& clips, const eng:
   playOnce(clips[static_cast<std::size_t>(index)], where);
 }
 
+namespace {
+
+// Where a calling object is in the world; none for no object or one laid out on a canvas.
+std::optional<eng::Vec3> worldPlaceOf(eng::MaybeObject from) {
+  if (!from.object || from.object->getComponent<eng::UiRect>()) return std::nullopt;
+  return from.object->transform().position();
+}
+
+}  // namespace
+
+void AudioManager::playFrom(const eng::ClipRef& clip, eng::MaybeObject from) {
+  const auto where = worldPlaceOf(from);
+  playOnce(clip, where ? &*where : nullptr);
+}
+
+void AudioManager::playRandomFrom(const std::vector<eng::ClipRef>& clips, eng::MaybeObject from) {
+  const auto where = worldPlaceOf(from);
+  playRandom(clips, where ? &*where : nullptr);
+}
+
 void AudioManager::buttonSound() { playOnce(ButtonClick); }
 void AudioManager::buttonSound1() { playOnce(ButtonClick1); }
 void AudioManager::levelFailSound() { playOnce(LevelFialSound); }
 void AudioManager::levelCompleteSound() { playOnce(LevelCompleteSound); }
 void AudioManager::txtWriteeSound() { playOnce(textSound); }
-void AudioManager::EnemyDeath() { playOnce(enemyDiedSound); }
-void AudioManager::OnBirtDieSound() { playOnce(birdDiedClip); }
-void AudioManager::OnFemaleDieSound() { playRandom(femaleDieClip); }
-void AudioManager::OnMaleDieSound() { playRandom(maleDieClip); }
-void AudioManager::OnRingCollectSound() { playOnce(ringCollectSound); }
-void AudioManager::BottleBreakSound() { playOnce(bottleBreak); }
-void AudioManager::OnSplashSound() { playOnce(splashSound); }
+void AudioManager::EnemyDeath(eng::MaybeObject from) { playFrom(enemyDiedSound, from); }
+void AudioManager::OnBirtDieSound(eng::MaybeObject from) { playFrom(birdDiedClip, from); }
+void AudioManager::OnFemaleDieSound(eng::MaybeObject from) { playRandomFrom(femaleDieClip, from); }
+void AudioManager::OnMaleDieSound(eng::MaybeObject from) { playRandomFrom(maleDieClip, from); }
+void AudioManager::OnRingCollectSound(eng::MaybeObject from) { playFrom(ringCollectSound, from); }
+void AudioManager::BottleBreakSound(eng::MaybeObject from) { playFrom(bottleBreak, from); }
+void AudioManager::OnSplashSound(eng::MaybeObject from) { playFrom(splashSound, from); }
 void AudioManager::OnHuntingFishSound(const eng::ClipRef& clip) { playOnce(clip); }
 
 void AudioManager::setSourceObjectActive(std::size_t index, bool active) {

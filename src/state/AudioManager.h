@@ -39,22 +39,26 @@ class AudioManager : public eng::Component {
 
   void started() override;
 
+  // The interface cues play centred.
   void buttonSound();
   void buttonSound1();
   void levelFailSound();
   void levelCompleteSound();
   void txtWriteeSound();
-  void EnemyDeath();
-  void OnBirtDieSound();
-  void OnFemaleDieSound();
-  void OnMaleDieSound();
+  // The world cues play centred too, unless the caller names the object they come from (scene data
+  // passes it as the call's argument): then they are heard from where it is. Objects of a canvas have
+  // no place in the world and stay centred.
+  void EnemyDeath(eng::MaybeObject from = {});
+  void OnBirtDieSound(eng::MaybeObject from = {});
+  void OnFemaleDieSound(eng::MaybeObject from = {});
+  void OnMaleDieSound(eng::MaybeObject from = {});
+  void OnRingCollectSound(eng::MaybeObject from = {});
+  void BottleBreakSound(eng::MaybeObject from = {});
+  void OnSplashSound(eng::MaybeObject from = {});
   // The same cries, heard from where the victim was.
   void OnBirtDieSound(eng::Vec3 where) { playOnce(birdDiedClip, &where); }
   void OnFemaleDieSound(eng::Vec3 where) { playRandom(femaleDieClip, &where); }
   void OnMaleDieSound(eng::Vec3 where) { playRandom(maleDieClip, &where); }
-  void OnRingCollectSound();
-  void BottleBreakSound();
-  void OnSplashSound();
   void OnHuntingFishSound(const eng::ClipRef& clip);
   void OnHuntingFishSound(const eng::ClipRef& clip, eng::Vec3 where) { playOnce(clip, &where); }
   // The scene-bindable form; plays nothing.
@@ -67,5 +71,7 @@ class AudioManager : public eng::Component {
   // Centred, or from `where` in the world when given.
   void playOnce(const eng::ClipRef& clip, const eng::Vec3* where = nullptr);
   void playRandom(const std::vector<eng::ClipRef>& clips, const eng::Vec3* where = nullptr);
+  void playFrom(const eng::ClipRef& clip, eng::MaybeObject from);
+  void playRandomFrom(const std::vector<eng::ClipRef>& clips, eng::MaybeObject from);
   void setSourceObjectActive(std::size_t index, bool active);
 };

@@ -7,11 +7,13 @@
 #include "shark/SharkController.h"
 #include "state/Constant.h"
 #include "world/WaypointController.h"
+#include "world/WorldFeedback.h"
 
 void BoatAttckScript::triggerEnter(eng::Component& otherCollider) {
   // The mouth is known by its name: other parts of a shark may carry its tag.
   if (wrecked_ || otherCollider.gameObject().name() != kMouthName) return;
   wrecked_ = true;
+  world::feelStrike(engine());
   eng::GameObject& boat = gameObject();
   if (auto* collider = boat.getComponent<eng::Collider>()) collider->setEnabled(false);
   if (auto* shark = engine().findFirst<SharkController>()) shark->Attacking();

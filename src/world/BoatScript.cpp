@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/NavMarker.h"
+#include "world/WorldFeedback.h"
 
 namespace {
 void setAllActive(const std::vector<eng::Ref<eng::GameObject>>& objects, bool active) {
@@ -19,6 +20,7 @@ void BoatScript::created() { CheckGirlsActive(false); }
 
 void BoatScript::triggerEnter(eng::Component& otherCollider) {
   if (!otherCollider.gameObject().compareTag(kMouthTag)) return;
+  world::feelStrike(engine());
   eng::GameObject& boat = gameObject();
   if (auto* collider = boat.getComponent<eng::Collider>()) collider->setEnabled(false);
   if (auto* body = boat.getComponent<eng::Rigidbody>()) {

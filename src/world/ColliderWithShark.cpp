@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "world/Destructible.h"
 #include "world/FloatText.h"
+#include "world/WorldFeedback.h"
 
 void ColliderWithShark::describe(eng::TypeBuilder<ColliderWithShark>& b) {
   b.field("healthBar", &ColliderWithShark::healthBar)
@@ -18,6 +19,7 @@ void ColliderWithShark::triggerEnter(eng::Component& otherCollider) {
   log().line("Inter in Collision.......1.....");
   log().line("Game Object=====" + other.name());
   if (!other.compareTag(kMouthTag)) return;
+  world::feelStrike(engine());
 
   if (auto* sound = gameObject().getComponent<eng::AudioSource>()) sound->playOneShot(clip);
   tHealth -= kStrikeDamage;

@@ -24,6 +24,7 @@ void EdibleHuman::applyFirstPose(std::initializer_list<Pose> poses) {
 void EdibleHuman::triggerEnter(eng::Component& otherCollider) {
   if (!takeBite(otherCollider)) return;
   world::vibrate(engine());
+  world::feelBite(engine());
   world::showScorePopup("+100");
   countKill();
   eng::GameObject& self = gameObject();

@@ -14,6 +14,7 @@ void FishKill::triggerEnter(eng::Component& otherCollider) {
   eaten_ = true;
   eng::GameObject& self = gameObject();
   world::playClip(dieSound, transform().position());
+  world::feelBite(engine());
   world::disableFirst<eng::CapsuleCollider>(self);
   world::hideChildren(self, {0});
   ++Constant::currentFishesEat;

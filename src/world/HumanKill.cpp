@@ -17,6 +17,7 @@ void HumanKill::triggerEnter(eng::Component& otherCollider) {
   world::playClip(dieSound, transform().position());
   world::disableFirst<eng::CapsuleCollider>(self);
   world::vibrate(engine());
+  world::feelBite(engine());
   if (self.name() == "ScubaDiver")
     world::hideChildren(self, {0, 1, 2});
   else

@@ -18,6 +18,7 @@ void SwimingGirlKill::triggerEnter(eng::Component& otherCollider) {
   world::playClip(dieSound, transform().position());
   if (auto* capsule = self.getComponentInChildren<eng::CapsuleCollider>()) capsule->setEnabled(false);
   world::vibrate(engine());
+  world::feelBite(engine());
   if (skin) skin->setActive(false);
   ++Constant::RingCount;
   world::spawnEffect(engine(), blood.get(), head.transform().position(), head.transform().rotation());

@@ -1,9 +1,11 @@
 #include "world/WorldFeedback.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "mission/GamePlayController.h"
+#include "shark/CameraShake.h"
 #include "state/AudioManager.h"
 
 namespace world {
@@ -16,8 +18,31 @@ void showScorePopup(const std::string& text) {
   if (auto* label = popup.getComponent<eng::Text>()) label->setText(text);
 }
 
+namespace {
+
+constexpr float kBiteRumble = 0.6f;
+constexpr int kBiteRumbleMs = 150;
+constexpr float kStrikeRumble = 1;
+constexpr int kStrikeRumbleMs = 300;
+
+void rumble(eng::Engine& engine, float strength, int milliseconds) {
+  if (auto* input = engine.system<eng::Input>()) input->rumble(strength, milliseconds);
+}
+
+}  // namespace
+
 void vibrate(eng::Engine& engine) {
   if (auto* device = engine.system<eng::DeviceServices>()) device->vibrate();
+}
+
+void feelBite(eng::Engine& engine) {
+  if (auto* shake = engine.findFirst<CameraShake>()) shake->Bite();
+  rumble(engine, kBiteRumble, kBiteRumbleMs);
+}
+
+void feelStrike(eng::Engine& engine) {
+  if (auto* shake = engine.findFirst<CameraShake>()) shake->Strike();
+  rumble(engine, kStrikeRumble, kStrikeRumbleMs);
 }
 
 void playClip(const eng::ClipRef& clip, eng::Vec3 where) {

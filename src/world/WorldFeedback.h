@@ -14,6 +14,10 @@ namespace world {
 void showScorePopup(const std::string& text);
 // A short buzz of the device.
 void vibrate(eng::Engine& engine);
+// A bite the player feels: a jolt of the camera and the pads' rumble.
+void feelBite(eng::Engine& engine);
+// A boat or a crate rammed: a harder jolt and a longer rumble.
+void feelStrike(eng::Engine& engine);
 // A clip played once through the scene's sound manager, heard from `where`; an empty clip plays nothing.
 void playClip(const eng::ClipRef& clip, eng::Vec3 where);
 // Starts the particle effect on `effect`, if it has one.

@@ -120,6 +120,7 @@ TEST_F(LevelManagerTest, ReopeningRebuildsTheMarksFromTheStoredProgress) {
   prefs_->setInt("hLevelComplete", 20);
   openLevels("hunting", "/Canvas/HuntingLevels");
   EXPECT_TRUE(shown("/Lock").empty());
+  EXPECT_EQ(shown("/Star"), range(1, 19)) << "the stars mark the levels done: every one below the highest open";
   ASSERT_TRUE(click("Back"));
   EXPECT_FALSE(active(panel_));
   EXPECT_TRUE(active("/Canvas/ModePanel"));
@@ -130,6 +131,7 @@ TEST_F(LevelManagerTest, ReopeningRebuildsTheMarksFromTheStoredProgress) {
   object(panel_).setActive(true);
   EXPECT_EQ(shown("/Lock"), range(4, 15));
   EXPECT_EQ(shown("/Selected"), std::vector<int>{3});
+  EXPECT_EQ(shown("/Star"), range(1, 2));
   EXPECT_EQ(getInt("hLevelSelection"), 3);
 }
 

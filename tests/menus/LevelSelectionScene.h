@@ -24,7 +24,7 @@ inline nlohmann::json levelPanel(const std::string& panel) {
   const std::string self = "/Canvas/" + panel;
   const std::string content = self + "/List/Content";
   nlohmann::json levels = nlohmann::json::array(), buttons = nlohmann::json::array(), locks = nlohmann::json::array(),
-                 marks = nlohmann::json::array();
+                 marks = nlohmann::json::array(), stars = nlohmann::json::array();
   for (int n = 1; n <= kLevelButtons; ++n) {
     const std::string name = "Level" + std::to_string(n);
     nlohmann::json b = button(name, self, "LevelManager", "OnClickLevel", n);
@@ -32,11 +32,12 @@ inline nlohmann::json levelPanel(const std::string& panel) {
         {{"type", "UiRect"},
          {"fields",
           {{"anchor", "left"}, {"pivot", {0, 0.5}}, {"position", {(n - 1) * kLevelPitch, 0}}, {"size", {180, 180}}}}});
-    b["children"] = {{{"name", "Lock"}}, {{"name", "Selected"}, {"active", false}}};
+    b["children"] = {{{"name", "Lock"}}, {{"name", "Selected"}, {"active", false}}, {{"name", "Star"}}};
     buttons.push_back(b);
     levels.push_back(content + "/" + name);
     locks.push_back(content + "/" + name + "/Lock");
     marks.push_back(content + "/" + name + "/Selected");
+    stars.push_back(content + "/" + name + "/Star");
   }
   nlohmann::json manager = {{"type", "LevelManager"},
                             {"fields",
@@ -45,6 +46,7 @@ inline nlohmann::json levelPanel(const std::string& panel) {
                               {"level", levels},
                               {"lockImg", locks},
                               {"replaceImage", marks},
+                              {"stars", stars},
                               {"_next", self + "/Next"},
                               {"myScrollView", self + "/List"}}}};
   nlohmann::json list = {

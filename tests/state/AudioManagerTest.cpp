@@ -69,6 +69,37 @@ TEST_F(AudioManagerTest, EachCuePlaysItsClipOnceThroughTheManagersOwnSource) {
   EXPECT_EQ(playedClips(), std::vector<std::string>{"Shark"});
 }
 
+// A scene binds a world cue with the object it comes from as the argument; interface cues and calls
+// without an object, or from an object of a canvas, play centred.
+TEST_F(AudioManagerTest, WorldCuesAreHeardFromTheCallingObjectAndTheRestCentred) {
+  load("sound_placed.json");
+  frames(2);
+  eng::GameObject* boat = &object("/Boat");
+  eng::GameObject* button = &object("/Canvas/Button");
+  struct Case {
+    const char* op;
+    eng::Arg arg;
+    bool placed;
+  };
+  const Case cases[] = {{"OnSplashSound", boat, true},    {"BottleBreakSound", boat, true},
+                        {"EnemyDeath", boat, true},       {"OnRingCollectSound", boat, true},
+                        {"OnBirtDieSound", boat, true},   {"OnMaleDieSound", boat, true},
+                        {"OnSplashSound", button, false}, {"OnSplashSound", {}, false},
+                        {"EnemyDeath", {}, false},        {"buttonSound", {}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.op) + (c.placed ? " from the boat" : " centred"));
+    mixer_->clearPlays();
+    std::string why;
+    ASSERT_TRUE(eng::callOperation(component<AudioManager>("/Sound"), c.op, c.arg, &why)) << why;
+    ASSERT_EQ(mixer_->plays().size(), 1u);
+    EXPECT_EQ(mixer_->plays()[0].spatial, c.placed);
+    if (c.placed) EXPECT_EQ(mixer_->plays()[0].position, eng::Vec3(-5, 0, 2));
+  }
+  std::string why;
+  EXPECT_FALSE(eng::callOperation(component<AudioManager>("/Sound"), "OnSplashSound", eng::Arg{3}, &why));
+  EXPECT_NE(why.find("an object or nothing"), std::string::npos) << why;
+}
+
 TEST_F(AudioManagerTest, AMissingClipOrSourcePlaysNothing) {
   frames(1);
   call("OnRingCollectSound");

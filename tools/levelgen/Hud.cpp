@@ -18,14 +18,17 @@ Json hudPanel() {
   Json hud = panel("MainPanel");
   hud["components"][1]["fields"]["color"] = "#00000000";
   // One row per objective: its caption, then the progress the mission controller writes.
-  Json& objectives = addChild(hud, uiElement("Objectives", {"topLeft", 170, -150, 300, 280}));
+  // Each row starts with a drawn icon of its kind, so it reads at a glance.
+  Json& objectives = addChild(hud, uiElement("Objectives", {"topLeft", 272, -150, 300, 280}));
   const char* names[] = {"PeopleLabel", "BirdLabel", "RingLabel", "BoatLabel", "FishLabel"};
   const char* captions[] = {"PEOPLE", "BIRDS", "RINGS", "BOATS", "FISH"};
+  const char* icons[] = {"swimmer", "bird", "ring", "boat", "fish"};
   for (int i = 0; i < 5; ++i) {
     Json& row = addChild(objectives, label(names[i], {"top", 60, -28.0f - 52.0f * i, 180, 48}, "0/0"));
     Json caption = label("Caption", {"left", -78, 0, 130, 48}, captions[i], 26, "right");
     caption["components"][1]["fields"]["color"] = "#bfe6ff";
     addChild(row, std::move(caption));
+    addChild(row, icon("Icon", {"left", -178, 0, 54, 54}, icons[i]));
   }
   // The ring chain of a level shows its counter; levels without one never do.
   Json& kills = addChild(hud, label("KillLabel", {"top", 0, -60, 300, 60}, "0", 44));
@@ -74,12 +77,20 @@ Json completePanel() {
   Json p = panel("CompletePanel");
   addComponent(p, component("MenuFocus"));
   addChild(p, label("Title", {"top", 0, -160, 900, 120}, "Level Complete", 72, "center"));
+  // Three stars for the level won, the middle one raised; the total is cash, so a coin stands by it.
+  Json& stars = addChild(p, uiElement("Stars", {"center", 0, 265, 460, 130}));
+  for (int i = 0; i < 3; ++i) {
+    const float size = i == 1 ? 126.0f : 100.0f;
+    addChild(stars, icon("Star" + std::to_string(i + 1),
+                         {"center", 140.0f * float(i - 1), i == 1 ? 10.0f : -8.0f, size, size}, "star"));
+  }
   const char* rows[][2] = {{"LevelScore", "Level score"}, {"DamageScore", "Damage score"}, {"TotalScore", "Total"}};
   for (int i = 0; i < 3; ++i) {
     const float y = 180.0f - 100.0f * i;
     addChild(p, label(std::string(rows[i][0]) + "Caption", {"center", -180, y, 400, 80}, rows[i][1], 44, "right"));
     addChild(p, label(rows[i][0], {"center", 230, y, 300, 80}, "0", 44));
   }
+  addChild(p, icon("TotalCoin", {"center", 52, -20, 60, 60}, "coin"));
   addChild(p, button("MenuButton", {"bottom", -440, 160, 360, 120}, "Menu", missionCall("MainMenu")));
   addChild(p, button("RestartButton", {"bottom", 0, 160, 360, 120}, "Restart", missionCall("OnRestart")));
   addChild(p, button("NextButton", {"bottom", 440, 160, 360, 120}, "Next", missionCall("NextLevel")));
@@ -186,6 +197,9 @@ Json loadingPanel() {
   Json p = panel("LoadingPanel");
   p["components"][1]["fields"]["color"] = "#05182a";
   addChild(p, label("Caption", {"center", 0, 120, 800, 100}, "Loading...", 56));
+  // The fill runs along a darker track of the same size.
+  Json& track = addChild(p, uiElement("Track", {"center", 0, -40, 910, 60}));
+  addComponent(track, component("Image", {{"color", "#00000099"}, {"raycastTarget", false}}));
   Json& bar = addChild(p, uiElement("Bar", {"center", 0, -40, 900, 50}));
   addComponent(
       bar, component("Image",

@@ -18,6 +18,12 @@ Json label(const std::string& name, const Rect& rect, const std::string& text, i
   return o;
 }
 
+Json icon(const std::string& name, const Rect& rect, const std::string& kind) {
+  Json o = uiElement(name, rect);
+  addComponent(o, component("Image", {{"color", "#ffffff"}, {"icon", kind}, {"raycastTarget", false}}));
+  return o;
+}
+
 Json panel(const std::string& name, bool visible) {
   Json o = object(name);
   if (!visible) o["active"] = false;

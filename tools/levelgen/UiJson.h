@@ -14,6 +14,9 @@ struct Rect {
 Json uiElement(const std::string& name, const Rect& rect);
 Json label(const std::string& name, const Rect& rect, const std::string& text, int fontSize = 36,
            const std::string& alignment = "left");
+// One of the drawn icons ("coin", "star", "swimmer", "bird", "ring", "boat", "fish", ...); it lets
+// clicks through to what lies under it.
+Json icon(const std::string& name, const Rect& rect, const std::string& kind);
 // Full-screen, dimmed backdrop; starts hidden unless `visible`.
 Json panel(const std::string& name, bool visible = false);
 Json button(const std::string& name, const Rect& rect, const std::string& caption, Json onClick);

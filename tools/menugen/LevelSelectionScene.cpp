@@ -32,21 +32,27 @@ json levelButton(const std::string& panel, int n) {
                      {label("LockText", {0, -55, 180, 50}, "LOCKED", 24, "#ff6b6b")});
   json selected = image("Selected", {0, -100, 180, 16}, "#ffcc33");
   selected["active"] = false;
+  // A drawn star in the corner once the level is done.
+  json star = icon("Star", {58, 58, 54, 54}, "star");
+  star["active"] = false;
   b["children"].push_back(lock);
   b["children"].push_back(selected);
+  b["children"].push_back(star);
   return b;
 }
 
 json levelPanel(const std::string& name, const std::string& title) {
   const std::string self = "/Canvas/" + name;
   const std::string content = self + "/List/Content";
-  json levels = json::array(), buttons = json::array(), locks = json::array(), marks = json::array();
+  json levels = json::array(), buttons = json::array(), locks = json::array(), marks = json::array(),
+       stars = json::array();
   for (int n = 1; n <= kLevelButtons; ++n) {
     const std::string path = content + "/Level" + std::to_string(n);
     buttons.push_back(levelButton(self, n));
     levels.push_back(path);
     locks.push_back(path + "/Lock");
     marks.push_back(path + "/Selected");
+    stars.push_back(path + "/Star");
   }
   json manager = {{"type", "LevelManager"},
                   {"fields",
@@ -57,7 +63,8 @@ json levelPanel(const std::string& name, const std::string& title) {
                     {"replaceImage", marks},
                     {"_next", self + "/Next"},
                     {"myScrollView", self + "/List"},
-                    {"hint", self + "/Hint"}}}};
+                    {"hint", self + "/Hint"},
+                    {"stars", stars}}}};
   json contentObject =
       object("Content",
              {{{"type", "UiRect"},

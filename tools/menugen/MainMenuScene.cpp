@@ -45,10 +45,6 @@ json mainPanel() {
                      {"tracks",
                       {{{"property", "position"},
                         {"keys", {{{"t", 0}, {"v", {-1400, 0, 0}}}, {{"t", 0.5}, {"v", {0, 0, 0}}}}}}}}}}}}}};
-  json wallet = object(
-      "Wallet", {rect({-200, -50, 320, 70, "topRight"}),
-                 {{"type", "Text"}, {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
-                 {{"type", "CashCalculate"}}});
   json p = panel(
       "MainPanel", true,
       {label("Title", {0, 230, 1000, 140}, "SHARK HUNT", 110, "#ffffff"),
@@ -59,7 +55,7 @@ json mainPanel() {
        withShortcut(menuButton(self, "ExitBtn", {420, -150, 260, 90}, "EXIT", "#c0392b"), "Cancel"), settingsButton(),
        button("FreeCoins", {150, 70, 240, 90, "bottomLeft"}, "FREE COINS",
               {call("/FreeCash", "RewardScript", "OnVideoCalling")}, "#2e9e4f"),
-       wallet},
+       wallet()},
       {slide, menuFocus()}, "#00000000");
   return p;
 }
@@ -82,7 +78,8 @@ json dayCell(int day) {
                      {image("NotYet", {0, 0, 150, 200}, "#37546b"), image("Claimable", {0, 0, 150, 200}, "#f0b21c"),
                       image("Claimed", {0, 0, 150, 200}, "#2e9e4f"),
                       label("DayLabel", {0, 60, 150, 50}, "DAY " + std::to_string(day), 30),
-                      label("Amount", {0, -50, 150, 50}, std::to_string(kRewards[day - 1]), 30, "#ffe680")});
+                      label("Amount", {0, -50, 150, 50}, std::to_string(kRewards[day - 1]), 30, "#ffe680"),
+                      icon("Coin", {0, 4, 64, 64}, "coin")});
   for (int state = 0; state < 3; ++state) cell["children"][state]["active"] = false;
   return cell;
 }
@@ -96,7 +93,7 @@ json rewardPanel() {
     cellPaths.push_back(self + "/Day" + std::to_string(day));
   }
   for (int n = 1; n <= kCoins; ++n) {
-    json coin = image("Coin" + std::to_string(n), {(n - 3) * 70.0f, -110, 56, 56}, "#ffd84a");
+    json coin = icon("Coin" + std::to_string(n), {(n - 3) * 70.0f, -110, 56, 56}, "coin");
     coin["active"] = false;
     coins.push_back(coin);
     coinPaths.push_back(self + "/Coins/Coin" + std::to_string(n));

@@ -63,9 +63,10 @@ json promotionCards() {
 
 json levelLoadingPanel(const std::string& name) {
   const std::string self = "/Canvas/" + name;
-  json slider = object(
-      "Slider",
-      {rect({0, -120, 800, 40}), {{"type", "Slider"}, {"fields", {{"minValue", 0}, {"maxValue", 100}, {"value", 0}}}}});
+  json slider =
+      object("Slider",
+             {rect({0, -120, 800, 40}),
+              {{"type", "Slider"}, {"fields", {{"minValue", 0}, {"maxValue", 100}, {"value", 0}, {"handle", false}}}}});
   json spinner = image("Spinner", {0, 20, 140, 26}, "#ffcc33");
   json screen = {{"type", "LoadingScreen2"},
                  {"fields",

@@ -85,10 +85,6 @@ json sharkSelectionScene() {
         {"lockImage", "/Canvas/Lock"},
         {"leftBtn", "/Canvas/Left"},
         {"rightBtn", "/Canvas/Right"}}}};
-  json wallet = object(
-      "Wallet", {rect({-200, -50, 320, 70, "topRight"}),
-                 {{"type", "Text"}, {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
-                 {{"type", "CashCalculate"}}});
   json lock = object("Lock", json::array(),
                      {image("Shackle", {160, 215, 240, 76}, "#3a3a3acc"),
                       label("LockText", {160, 215, 220, 60}, "LOCKED", 36, "#ff6b6b")});
@@ -106,7 +102,7 @@ json sharkSelectionScene() {
        withShortcut(
            button("Back", {100, -60, 160, 80, "topLeft"}, "BACK", {call(shop, "PlayerSelection", "OnBack")}, "#c0392b"),
            "Cancel"),
-       wallet, promotionCards(), loadingPanel("Loading", "LevelSelection", 2), screenNotice()});
+       wallet(), promotionCards(), loadingPanel("Loading", "LevelSelection", 2), screenNotice()});
   return {{"name", "SharkSelection"},
           {"objects", {soundManager(), seaBackdrop(), stand(), object("Shop", {selection}), canvas}}};
 }

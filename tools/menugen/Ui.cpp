@@ -19,6 +19,12 @@ json image(const std::string& name, const Box& b, const std::string& color) {
   return object(name, {rect(b), {{"type", "Image"}, {"fields", {{"color", color}}}}});
 }
 
+json icon(const std::string& name, const Box& b, const std::string& kind) {
+  return object(
+      name,
+      {rect(b), {{"type", "Image"}, {"fields", {{"color", "#ffffff"}, {"icon", kind}, {"raycastTarget", false}}}}});
+}
+
 json label(const std::string& name, const Box& b, const std::string& text, int size, const std::string& color) {
   return object(
       name,
@@ -86,6 +92,14 @@ json loadingPanel(const std::string& name, const std::string& target, float seco
       {"fields",
        {{"fillImage", self + "/Fill"}, {"counter", self + "/Counter"}, {"levelName", target}, {"dNumber", seconds}}}};
   return progressPanel(name, {screen});
+}
+
+json wallet() {
+  return object("Wallet",
+                {rect({-230, -50, 320, 70, "topRight"}),
+                 {{"type", "Text"}, {"fields", {{"fontSize", 40}, {"color", "#ffd84a"}, {"alignment", "right"}}}},
+                 {{"type", "CashCalculate"}}},
+                {icon("Coin", {34, 0, 54, 54, "right"}, "coin")});
 }
 
 json menuFocus() { return {{"type", "MenuFocus"}}; }

@@ -15,6 +15,8 @@ struct Box {
 json rect(const Box& b);
 json object(const std::string& name, json components = json::array(), json children = json::array());
 json image(const std::string& name, const Box& b, const std::string& color);
+// One of the drawn icons ("coin", "star", ...); clicks go through it.
+json icon(const std::string& name, const Box& b, const std::string& kind);
 json label(const std::string& name, const Box& b, const std::string& text, int size = 36,
            const std::string& color = "#ffffff");
 // One onClick call; `arg` null leaves it out.
@@ -34,6 +36,8 @@ json mesh(const std::string& name, const char* primitive, const std::string& col
 json progressPanel(const std::string& name, json components);
 // A LoadingScreen1 panel under /Canvas filling over `seconds` and then loading `target`.
 json loadingPanel(const std::string& name, const std::string& target, float seconds);
+// The wallet label at the top right: the balance and a drawn coin beside it.
+json wallet();
 // Keyboard and pad focus over the buttons of the object it goes on (a screen or a panel).
 json menuFocus();
 // The screen's notice line at /Canvas/Notice: goes last under the canvas, over every panel.

@@ -13,6 +13,9 @@ struct ClipRecipe {
   std::function<Samples()> make;
 };
 
+// Takes written for each cue that comes in takes.
+constexpr int kTakes = 3;
+
 std::vector<ClipRecipe> clipCatalog();
 
 }  // namespace soundgen

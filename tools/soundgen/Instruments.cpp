@@ -101,6 +101,43 @@ Samples bubble(double hz, double seconds) {
   return out;
 }
 
+Samples thump(double fromHz, double toHz, double seconds, double decay) {
+  Samples out(frames(seconds));
+  double phase = 0;
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    const double t = timeAt(i);
+    phase += (toHz + (fromHz - toHz) * std::exp(-t / (decay * 0.6))) / kRate;
+    out[i] = static_cast<float>(sineWave(phase) * expDecay(t, 0.002, decay));
+  }
+  fadeEdges(out, 0, 0.02);
+  return out;
+}
+
+Samples noiseSweep(std::uint32_t seed, double fromHz, double toHz, double sweep, double decay, double seconds) {
+  Noise noise(seed);
+  Svf filter;
+  Samples out(frames(seconds));
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    const double t = timeAt(i);
+    const double cutoff = toHz + (fromHz - toHz) * std::exp(-t / sweep);
+    out[i] = static_cast<float>(filter.step(noise.white(), cutoff, 0.8).low * expDecay(t, 0.004, decay));
+  }
+  fadeEdges(out, 0.001, 0.03);
+  return out;
+}
+
+Samples noiseBand(std::uint32_t seed, double hz, double q, double attack, double decay, double seconds) {
+  Noise noise(seed);
+  Svf filter;
+  Samples out(frames(seconds));
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    const double t = timeAt(i);
+    out[i] = static_cast<float>(filter.step(noise.white(), hz, q).band * expDecay(t, attack, decay));
+  }
+  fadeEdges(out, 0.001, 0.02);
+  return out;
+}
+
 namespace {
 double cryPitch(const CryShape& s, double t) {
   const double rise = s.seconds * 0.15;

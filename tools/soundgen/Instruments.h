@@ -19,6 +19,13 @@ Samples kick(double seconds);
 Samples shaker(double seconds, std::uint32_t seed);
 // A rising sine chirp, the sound of one air bubble.
 Samples bubble(double hz, double seconds);
+// A sine whose pitch falls from `fromHz` to `toHz`: the weight under an impact.
+Samples thump(double fromHz, double toHz, double seconds, double decay);
+// Seeded noise through a low-pass swept from `fromHz` down to `toHz` (time constant `sweep`), fading
+// with `decay`: spray, rubble, a roar.
+Samples noiseSweep(std::uint32_t seed, double fromHz, double toHz, double sweep, double decay, double seconds);
+// Seeded noise through a band-pass at `hz`: hiss, crackle, feathers.
+Samples noiseBand(std::uint32_t seed, double hz, double q, double attack, double decay, double seconds);
 
 // A voiced cry: a pulse source with a pitch contour and vibrato through three formant filters.
 struct CryShape {

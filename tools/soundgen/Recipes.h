@@ -7,16 +7,17 @@ namespace soundgen {
 Samples buttonClick();
 Samples buttonClickSoft();
 Samples typingTick();
+// Cues heard over and over come in takes (0, 1, 2, ...): the same sound, played a little differently.
 // Pick-ups and breakables.
-Samples ringCollect();
-Samples coinCollect();
-Samples bottleBreak();
+Samples ringCollect(int take);
+Samples coinCollect(int take);
+Samples bottleBreak(int take);
 // Water.
-Samples splash();
+Samples splash(int take);
 Samples underwaterAmbience();
 // Creatures.
-Samples birdCaught();
-Samples enemyDied();
+Samples birdCaught(int take);
+Samples enemyDied(int take);
 Samples maleCry(int variant);
 Samples femaleCry(int variant);
 // Level end.

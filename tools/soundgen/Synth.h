@@ -18,6 +18,8 @@ class Noise {
   explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
   float white();  // in [-1, 1]
   double uniform(double lo, double hi);
+  // A seed for another layer's noise, drawn from this one.
+  std::uint32_t nextSeed() { return static_cast<std::uint32_t>(uniform(1, 4294967295.0)); }
 
  private:
   std::uint32_t state_;

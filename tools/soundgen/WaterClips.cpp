@@ -5,23 +5,23 @@
 
 namespace soundgen {
 
-Samples splash() {
-  Noise noise(53);
-  Svf spray;
-  OnePole body;
-  Samples out(frames(1.0));
-  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-    const double t = timeAt(i);
-    const double cutoff = 500.0 + 5500.0 * std::exp(-t / 0.12);
-    const float n = noise.white();
-    const double hiss = spray.step(n, cutoff, 0.8).low * expDecay(t, 0.006, 0.2);
-    const double thump = body.low(n, 250) * 3.0 * expDecay(t, 0.003, 0.08);
-    out[i] = static_cast<float>(hiss + thump);
-  }
-  for (int d = 0; d < 9; ++d)
-    mixInto(out, bubble(noise.uniform(700, 1500), noise.uniform(0.02, 0.04)), frames(noise.uniform(0.08, 0.7)), 0.25f);
-  out.resize(frames(1.0));
-  fadeEdges(out, 0.002, 0.1);
+// Four layers: the plunge under the water, the spray thrown up, the crown of foam hissing and the
+// droplets falling back. Each take throws the water a little differently.
+Samples splash(int take) {
+  Noise noise(53u + 17u * static_cast<std::uint32_t>(take));
+  const double size = 1.0 + 0.12 * (take - 1);  // takes 0, 1, 2: smaller, middling, bigger
+  Samples out(frames(1.1));
+  mixInto(out, thump(150 / size, 55, 0.3, 0.09 * size), 0, 0.9f);
+  mixInto(out, noiseSweep(noise.nextSeed(), 6500, 450, 0.11 * size, 0.22 * size, 1.0), 0, 0.8f);
+  mixInto(out, noiseBand(noise.nextSeed(), noise.uniform(2200, 3200), 1.2, 0.01, 0.09, 0.5), frames(0.02), 0.5f);
+  // Water closing over the hole, a little after the hit.
+  mixInto(out, bubble(noise.uniform(260, 340) / size, 0.09), frames(0.07), 0.45f);
+  const int drops = 9 + take * 2;
+  for (int d = 0; d < drops; ++d)
+    mixInto(out, bubble(noise.uniform(700, 1600), noise.uniform(0.02, 0.04)), frames(noise.uniform(0.12, 0.8)),
+            static_cast<float>(noise.uniform(0.12, 0.28)));
+  out.resize(frames(1.1));
+  fadeEdges(out, 0.002, 0.12);
   normalise(out, 0.85f);
   return out;
 }

@@ -62,7 +62,9 @@ bool AudioSource::canPlay() const {
 }
 
 VoiceId AudioSource::start(AudioSystem& audio, const ClipRef& clip, const Start& how) {
-  PlayRequest request{audio.clips().get(clip.name), how.volume, how.loop, &gameObject(), time().time()};
+  // Loops (music, ambience) keep their one recording; cues vary between their takes.
+  auto sound = how.loop ? audio.clips().get(clip.name) : audio.pickTake(clip.name);
+  PlayRequest request{std::move(sound), how.volume, how.loop, &gameObject(), time().time()};
   request.fadeInSeconds = how.fadeIn;
   if (audio.hasListener() && (how.where || spatial_)) {
     request.spatial = true;

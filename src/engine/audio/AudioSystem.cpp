@@ -11,6 +11,13 @@ namespace eng {
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<Mixer> mixer, std::filesystem::path clipFolder)
     : engine_(engine), mixer_(std::move(mixer)), clips_(std::move(clipFolder), engine.log()) {}
 
+std::shared_ptr<const AudioClip> AudioSystem::pickTake(const std::string& name) {
+  const auto& takes = clips_.takes(name);
+  if (takes.empty()) return nullptr;
+  if (takes.size() == 1) return takes.front();
+  return takes[static_cast<std::size_t>(takes_.range(0, static_cast<int>(takes.size())))];
+}
+
 void AudioSystem::placeListener(Vec3 position, Vec3 right) {
   listener_.position = position;
   listener_.right = right;

@@ -5,6 +5,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 
@@ -21,6 +22,11 @@ class AudioSystem final : public EngineSystem {
 
   Mixer& mixer() { return *mixer_; }
   ClipLibrary& clips() { return clips_; }
+  // The clip to sound for a cue: one of its takes at random, so repeated cues vary. The draw comes
+  // from a generator of its own, seeded with the run's seed, so that sound never shifts the game's
+  // random numbers and a replay hears the same takes.
+  std::shared_ptr<const AudioClip> pickTake(const std::string& name);
+  void seedTakes(std::uint64_t seed) { takes_.seed(seed); }
 
   // Where the ears are this frame (called by the scene's AudioListener).
   void placeListener(Vec3 position, Vec3 right);
@@ -40,6 +46,7 @@ class AudioSystem final : public EngineSystem {
   Engine& engine_;
   std::unique_ptr<Mixer> mixer_;
   ClipLibrary clips_;
+  Random takes_;
   float music_ = 1;
   float effects_ = 1;
   bool frozen_ = false;

@@ -1,5 +1,6 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -17,6 +18,37 @@ std::shared_ptr<const AudioClip> ClipLibrary::get(const std::string& name) {
   auto clip = load(name);
   cache_.emplace(name, clip);
   return clip;
+}
+
+std::string ClipLibrary::takeName(const std::string& name, int take) {
+  if (take <= 1) return name;
+  const bool wav = name.ends_with(".wav");
+  const std::string stem = wav ? name.substr(0, name.size() - 4) : name;
+  return stem + "_" + std::to_string(take) + (wav ? ".wav" : "");
+}
+
+bool ClipLibrary::isTakeOf(std::string_view played, std::string_view name) {
+  if (played == name) return true;
+  if (played.size() < name.size() + 2 || !played.starts_with(name) || played[name.size()] != '_') return false;
+  const std::string_view number = played.substr(name.size() + 1);
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const std::vector<std::shared_ptr<const AudioClip>>& ClipLibrary::takes(const std::string& name) {
+  auto it = takes_.find(name);
+  if (it != takes_.end()) return it->second;
+  std::vector<std::shared_ptr<const AudioClip>> found;
+  if (auto first = get(name)) {
+    found.push_back(std::move(first));
+    // Further takes are optional: probe for them quietly and stop at the first gap.
+    for (int take = 2; take <= kMaxTakes && isValidClipName(name); ++take) {
+      const std::string next = takeName(name, take);
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(folder_ / (next.ends_with(".wav") ? next : next + ".wav"), ec)) break;
+      found.push_back(get(next));
+    }
+  }
+  return takes_.emplace(name, std::move(found)).first->second;
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::load(const std::string& name) {

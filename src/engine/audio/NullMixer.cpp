@@ -1,5 +1,7 @@
 #include "engine/audio/NullMixer.h"
 
+#include "engine/audio/ClipLibrary.h"
+
 namespace eng {
 
 VoiceId NullMixer::play(const PlayRequest& request) {
@@ -27,13 +29,13 @@ void NullMixer::advance(double seconds) {
 
 std::size_t NullMixer::playCount(std::string_view clip) const {
   std::size_t n = 0;
-  for (const auto& p : plays_) n += p.clip == clip;
+  for (const auto& p : plays_) n += ClipLibrary::isTakeOf(p.clip, clip);
   return n;
 }
 
 bool NullMixer::isClipPlaying(std::string_view clip) const {
   for (const auto& [id, v] : voices_)
-    if (v.clip == clip) return true;
+    if (ClipLibrary::isTakeOf(v.clip, clip)) return true;
   return false;
 }
 

@@ -25,9 +25,10 @@ class NullMixer final : public Mixer {
 
   const std::vector<PlayRecord>& plays() const { return plays_; }
   void clearPlays() { plays_.clear(); }
-  // Plays of one clip since the last clear.
+  // Plays of one clip, any of its takes, since the last clear.
   std::size_t playCount(std::string_view clip) const;
   std::size_t voiceCount() const { return voices_.size(); }
+  // The clip, or one of its takes, is sounding.
   bool isClipPlaying(std::string_view clip) const;
   // The current volume of a voice; 0 once it has ended.
   float volumeOf(VoiceId voice) const;

@@ -10,11 +10,13 @@ const char* argKindName(ArgKind k) {
     case ArgKind::Bool: return "bool";
     case ArgKind::String: return "string";
     case ArgKind::Object: return "object";
+    case ArgKind::OptionalObject: return "an object or nothing";
   }
   return "?";
 }
 
 bool argFits(ArgKind wanted, ArgKind given) {
+  if (wanted == ArgKind::OptionalObject) return given == ArgKind::Object || given == ArgKind::None;
   return wanted == given || (wanted == ArgKind::Float && given == ArgKind::Int);
 }
 
@@ -44,6 +46,13 @@ std::optional<std::string> argAs<std::string>(const Arg& a) {
 template <>
 std::optional<GameObject*> argAs<GameObject*>(const Arg& a) {
   if (auto* v = std::get_if<GameObject*>(&a)) return *v;
+  return {};
+}
+
+template <>
+std::optional<MaybeObject> argAs<MaybeObject>(const Arg& a) {
+  if (std::holds_alternative<std::monostate>(a)) return MaybeObject{};
+  if (auto* v = std::get_if<GameObject*>(&a)) return MaybeObject{*v};
   return {};
 }
 

@@ -21,8 +21,11 @@ constexpr ArgKind argKindFor() {
     return ArgKind::String;
   else if constexpr (std::is_same_v<D, GameObject*>)
     return ArgKind::Object;
+  else if constexpr (std::is_same_v<D, MaybeObject>)
+    return ArgKind::OptionalObject;
   else
-    static_assert(sizeof(P) == 0, "operations take no argument or one int, float, bool, string or GameObject*");
+    static_assert(sizeof(P) == 0,
+                  "operations take no argument or one int, float, bool, string, GameObject* or MaybeObject");
 }
 }  // namespace detail
 

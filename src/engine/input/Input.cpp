@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/KeyNames.h"
@@ -97,6 +98,11 @@ void Input::releasePointer(int button) {
 void Input::releaseAll() { queued_.push_back(ReleaseEverything{}); }
 
 void Input::touched() { queued_.push_back(TouchSeen{}); }
+
+bool Input::rumble(float strength, int milliseconds) {
+  if (!motor_ || !(strength > 0) || milliseconds <= 0) return false;
+  return motor_->rumble(std::min(strength, 1.0f), std::min(milliseconds, kLongestRumbleMs));
+}
 
 void Input::appPaused(bool paused) {
   if (paused) releaseAll();

@@ -11,6 +11,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/KeyStates.h"
 #include "engine/input/PointerState.h"
+#include "engine/input/RumbleMotor.h"
 
 namespace eng {
 
@@ -60,6 +61,13 @@ class Input final : public EngineSystem, public InputFeed {
   // A touch screen has been used since start: the on-screen touch controls are wanted.
   bool touchSeen() const { return touchSeen_; }
 
+  // The pads' motors, owned by the platform layer, which takes them back (null) before they go.
+  void setRumbleMotor(RumbleMotor* motor) { motor_ = motor; }
+  // Shakes the pads in the player's hands: `strength` is clamped to [0, 1] and `milliseconds` to
+  // [1, kLongestRumbleMs]. False when there is nothing to shake.
+  static constexpr int kLongestRumbleMs = 2000;
+  bool rumble(float strength, int milliseconds);
+
  private:
   AxisBank& bank(AxisSource source);
   const AxisBank& bank(AxisSource source) const;
@@ -76,6 +84,7 @@ class Input final : public EngineSystem, public InputFeed {
   KeyStates keys_;
   PointerState pointer_;
   bool touchSeen_ = false;
+  RumbleMotor* motor_ = nullptr;
   std::vector<InputEvent> queued_;
   FrameTap tap_;
   mutable std::set<std::string> reported_;  // names already logged as unknown on read

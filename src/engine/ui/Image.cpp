@@ -22,6 +22,20 @@ void FieldTraits<FillMethod>::read(const nlohmann::json& j, FillMethod& v, Field
   readNamedEnum(j, v, r, kNames);
 }
 
+void FieldTraits<UiIcon>::read(const nlohmann::json& j, UiIcon& v, FieldReader& r) {
+  using I = UiIcon;
+  static constexpr EnumNames<I, 9> kNames{{{"none", I::None},
+                                           {"coin", I::Coin},
+                                           {"star", I::Star},
+                                           {"swimmer", I::Swimmer},
+                                           {"diver", I::Diver},
+                                           {"bird", I::Bird},
+                                           {"boat", I::Boat},
+                                           {"ring", I::Ring},
+                                           {"fish", I::Fish}}};
+  readNamedEnum(j, v, r, kNames);
+}
+
 void Image::describe(TypeBuilder<Image>& b) {
   b.field("color", &Image::color_)
       .field("imageType", &Image::type_)
@@ -29,7 +43,8 @@ void Image::describe(TypeBuilder<Image>& b) {
       .field("fillOrigin", &Image::fillOrigin_)
       .field("fillClockwise", &Image::fillClockwise_)
       .field("fillAmount", &Image::fillAmount_)
-      .field("raycastTarget", &Image::raycastTarget_);
+      .field("raycastTarget", &Image::raycastTarget_)
+      .field("icon", &Image::icon_);
 }
 
 void Image::setFillAmount(float amount) {

@@ -7,6 +7,9 @@ namespace eng {
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+// A drawn picture in place of the plain rectangle: the game's icons, painted from shapes in their own
+// colours (which the image's colour tints), fitted to the middle of the rectangle.
+enum class UiIcon { None, Coin, Star, Swimmer, Diver, Bird, Boat, Ring, Fish };
 
 // Scene JSON: "simple", "filled".
 template <>
@@ -24,9 +27,17 @@ struct FieldTraits<FillMethod> {
   static constexpr bool kRefs = false;
 };
 
-// A coloured rectangle filling its object's rectangle. A filled image shows only `fillAmount` of itself
-// (0 nothing, 1 all), cut by `fillMethod` starting from `fillOrigin` (for horizontal: 0 left, 1 right;
-// vertical: 0 bottom, 1 top; radial: the corner or edge, counted clockwise from the bottom).
+// Scene JSON: "none", "coin", "star", "swimmer", "diver", "bird", "boat", "ring", "fish".
+template <>
+struct FieldTraits<UiIcon> {
+  static void read(const nlohmann::json& j, UiIcon& v, FieldReader& r);
+  static void remap(UiIcon&, const RemapTable&) {}
+  static constexpr bool kRefs = false;
+};
+
+// A coloured rectangle filling its object's rectangle, or one of the icons. A filled image shows only `fillAmount` of
+// itself (0 nothing, 1 all), cut by `fillMethod` starting from `fillOrigin` (for horizontal: 0 left, 1 right; vertical:
+// 0 bottom, 1 top; radial: the corner or edge, counted clockwise from the bottom).
 class Image : public Component {
  public:
   static constexpr const char* kTypeName = "Image";
@@ -45,6 +56,8 @@ class Image : public Component {
   void setFillAmount(float amount);
   // How much of the image shows: the fill amount on a filled image, all of it otherwise.
   float shownFraction() const { return type_ == ImageType::Filled ? fillAmount_ : 1.0f; }
+  UiIcon icon() const { return icon_; }
+  void setIcon(UiIcon icon) { icon_ = icon; }
   // Whether the image catches the pointer (and so blocks what lies under it).
   bool raycastTarget() const { return raycastTarget_; }
 
@@ -58,6 +71,7 @@ class Image : public Component {
   bool fillClockwise_ = true;
   float fillAmount_ = 1;
   bool raycastTarget_ = true;
+  UiIcon icon_ = UiIcon::None;
 };
 
 }  // namespace eng

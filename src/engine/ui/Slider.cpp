@@ -11,6 +11,7 @@ void Slider::describe(TypeBuilder<Slider>& b) {
       .field("wholeNumbers", &Slider::wholeNumbers_)
       .field("value", &Slider::value_)
       .field("interactable", &Slider::interactable_)
+      .field("handle", &Slider::handle_)
       .field("onValueChanged", &Slider::onValueChanged);
 }
 

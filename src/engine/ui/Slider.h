@@ -30,6 +30,8 @@ class Slider : public Component {
   void setNormalizedValue(float t);
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
+  // Without a handle the slider reads as a progress bar (a loading screen's).
+  bool handle() const { return handle_; }
 
   // Scene values are brought into range without notifying anyone.
   void created() override { set(value_, false); }
@@ -43,6 +45,7 @@ class Slider : public Component {
   bool wholeNumbers_ = false;
   float value_ = 0;
   bool interactable_ = true;
+  bool handle_ = true;
 };
 
 }  // namespace eng

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -117,6 +118,30 @@ TEST_F(AudioSourceTest, TheAppGoingToTheBackgroundHoldsTheSound) {
   engine.notifyPause(false);
   frames(6);
   EXPECT_FALSE(mixer->isPlaying(click));
+}
+
+// "Hit" comes in three takes (a fifth one past a gap does not count); music keeps its one recording.
+TEST_F(AudioSourceTest, ACueSoundsOneOfItsTakesAtRandomAndTheSameSeedPicksTheSameOnes) {
+  for (const char* take : {"Hit", "Hit_2", "Hit_3", "Hit_5", "Music_2"}) writeClip(take, 200);
+  auto picks = [&](std::uint64_t seed) {
+    engine.system<AudioSystem>()->seedTakes(seed);
+    mixer->clearPlays();
+    for (int i = 0; i < 30; ++i) source("/Sound").playOneShot({"Hit"});
+    std::vector<std::string> heard;
+    for (const auto& p : mixer->plays()) heard.push_back(p.clip);
+    return heard;
+  };
+  const auto first = picks(7);
+  for (const char* take : {"Hit", "Hit_2", "Hit_3"})
+    EXPECT_NE(std::find(first.begin(), first.end(), take), first.end()) << take << " is never heard";
+  EXPECT_EQ(std::find(first.begin(), first.end(), "Hit_5"), first.end());
+  EXPECT_EQ(picks(7), first);
+  EXPECT_NE(picks(8), first);
+  EXPECT_FLOAT_EQ(engine.random().value(), Random(1).value()) << "sound draws none of the game's numbers";
+
+  mixer->clearPlays();
+  for (int i = 0; i < 5; ++i) source("/Sound/Music").play();
+  EXPECT_EQ(mixer->playCount("Music"), 5u);
 }
 
 TEST_F(AudioSourceTest, AMissingClipIsReportedOnceAndPlaysAsSilence) {

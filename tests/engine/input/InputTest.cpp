@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "InputFixture.h"
@@ -182,6 +183,29 @@ TEST_F(InputTest, MisspeltNamesAreErrorsAndChangeNothing) {
   EXPECT_EQ(errors(), 2u) << "an unknown name read every frame is reported once";
   EXPECT_TRUE(engine.log().contains("Input: unknown key name 'C'"));
   EXPECT_TRUE(engine.log().contains("Input: the engine source has no axis 'Mouse Z'"));
+}
+
+// The pads' motors get what the game asks for, held to what a pad can do; with none there is nothing
+// to shake and nothing breaks.
+TEST_F(InputTest, RumbleReachesTheMotorsWithinTheirRange) {
+  struct Recording final : RumbleMotor {
+    std::vector<std::pair<float, int>> calls;
+    bool rumble(float strength, int milliseconds) override {
+      calls.emplace_back(strength, milliseconds);
+      return true;
+    }
+  } motor;
+  EXPECT_FALSE(input.rumble(0.5f, 100)) << "no motor yet";
+  input.setRumbleMotor(&motor);
+  EXPECT_TRUE(input.rumble(0.5f, 100));
+  EXPECT_TRUE(input.rumble(7, 60'000));
+  EXPECT_FALSE(input.rumble(0, 100));
+  EXPECT_FALSE(input.rumble(0.5f, 0));
+  EXPECT_FALSE(input.rumble(std::nanf(""), 100));
+  const std::vector<std::pair<float, int>> want{{0.5f, 100}, {1.0f, Input::kLongestRumbleMs}};
+  EXPECT_EQ(motor.calls, want);
+  input.setRumbleMotor(nullptr);
+  EXPECT_FALSE(input.rumble(0.5f, 100));
 }
 
 TEST(KeyNamesTest, KnownKeys) {

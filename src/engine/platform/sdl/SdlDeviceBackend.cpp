@@ -7,12 +7,7 @@
 
 namespace eng {
 
-SdlDeviceBackend::SdlDeviceBackend(Log& log, Rumble rumble, Opener opener)
-    : log_(log), rumble_(std::move(rumble)), opener_(std::move(opener)) {}
-
-void SdlDeviceBackend::vibrate(int durationMs) {
-  if (rumble_) rumble_(durationMs);
-}
+SdlDeviceBackend::SdlDeviceBackend(Log& log, Opener opener) : log_(log), opener_(std::move(opener)) {}
 
 bool SdlDeviceBackend::openUrl(const std::string& url) {
   if (std::string why = linkRefusal(url); !why.empty()) {

@@ -9,18 +9,17 @@ namespace eng {
 class Log;
 
 // The desktop behind DeviceServices: links go to the system's browser through SDL_OpenURL (never a
-// shell), vibration to the gamepads' rumble, and quitting needs nothing of SDL (the engine ends its
-// loop and the window closes with it).
+// shell); a desktop has no vibration motor (the pads rumble through Input's RumbleMotor, on the hits
+// the game makes felt), and quitting needs nothing of SDL (the engine ends its loop and the window
+// closes with it).
 class SdlDeviceBackend final : public DeviceBackend {
  public:
   // Hands a link to the system; false, with `error`, when it could not.
   using Opener = std::function<bool(const std::string& url, std::string& error)>;
-  // Rumbles for that many milliseconds; false when no pad could.
-  using Rumble = std::function<bool(int milliseconds)>;
 
-  explicit SdlDeviceBackend(Log& log, Rumble rumble = {}, Opener opener = sdlOpenUrl);
+  explicit SdlDeviceBackend(Log& log, Opener opener = sdlOpenUrl);
 
-  void vibrate(int durationMs) override;
+  void vibrate(int) override {}
   // Checks the link again, so that nothing but a clean http(s) link ever reaches the system, however
   // this is called. A refusal or a failure is one log line.
   bool openUrl(const std::string& url) override;
@@ -30,7 +29,6 @@ class SdlDeviceBackend final : public DeviceBackend {
 
  private:
   Log& log_;
-  Rumble rumble_;
   Opener opener_;
 };
 

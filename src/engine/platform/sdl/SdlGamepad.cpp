@@ -53,12 +53,12 @@ std::optional<SDL_JoystickID> SdlGamepad::handleDeviceEvent(const SDL_Event& eve
   return id;
 }
 
-bool SdlGamepad::vibrate(int milliseconds) {
-  if (milliseconds <= 0) return false;
-  const auto strength = static_cast<Uint16>(kRumbleStrength * 0xFFFF);
+bool SdlGamepad::rumble(float strength, int milliseconds) {
+  if (milliseconds <= 0 || !(strength > 0)) return false;
+  const auto level = static_cast<Uint16>(std::min(strength, 1.0f) * 0xFFFF);
   bool any = false;
   for (const Pad& pad : pads_)
-    any |= SDL_GameControllerRumble(pad.handle.get(), strength, strength, static_cast<Uint32>(milliseconds)) == 0;
+    any |= SDL_GameControllerRumble(pad.handle.get(), level, level, static_cast<Uint32>(milliseconds)) == 0;
   return any;
 }
 

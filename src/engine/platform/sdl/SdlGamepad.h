@@ -5,19 +5,19 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/RumbleMotor.h"
+
 namespace eng {
 
 class Log;
 
 // The gamepads, through SDL's game-controller API: opens every pad already plugged in and each one
-// plugged in later, closes those pulled out, and rumbles them for the device's vibration. Without a
+// plugged in later, closes those pulled out, and rumbles them as the input's RumbleMotor. Without a
 // working controller subsystem there are simply no pads (one log line says why).
-class SdlGamepad {
+class SdlGamepad final : public RumbleMotor {
  public:
-  static constexpr float kRumbleStrength = 0.75f;
-
   explicit SdlGamepad(Log& log);
-  ~SdlGamepad();
+  ~SdlGamepad() override;
   SdlGamepad(const SdlGamepad&) = delete;
   SdlGamepad& operator=(const SdlGamepad&) = delete;
 
@@ -25,8 +25,7 @@ class SdlGamepad {
   // that went away, so that whatever it held can be let go of.
   std::optional<SDL_JoystickID> handleDeviceEvent(const SDL_Event& event);
 
-  // Rumbles every open pad for `milliseconds` (a phone would vibrate); false when none could.
-  bool vibrate(int milliseconds);
+  bool rumble(float strength, int milliseconds) override;
   std::size_t count() const { return pads_.size(); }
 
  private:

@@ -17,6 +17,6 @@ WindowInput::WindowInput(SdlWindow& window, InputFeed& feed, Log& log, UiPointer
 
 WindowInput::~WindowInput() { window_.removeSink(*binding_); }
 
-bool WindowInput::vibrate(int milliseconds) { return binding_->gamepads().vibrate(milliseconds); }
+RumbleMotor& WindowInput::rumbleMotor() { return binding_->gamepads(); }
 
 }  // namespace eng

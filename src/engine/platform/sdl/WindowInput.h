@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/input/InputFeed.h"
+#include "engine/input/RumbleMotor.h"
 #include "engine/platform/sdl/UiPointerSink.h"
 
 namespace eng {
@@ -20,8 +21,8 @@ class WindowInput {
   WindowInput(const WindowInput&) = delete;
   WindowInput& operator=(const WindowInput&) = delete;
 
-  // Rumbles every connected gamepad; false when none can.
-  bool vibrate(int milliseconds);
+  // The gamepads' motors, for Input's rumble while this lives.
+  RumbleMotor& rumbleMotor();
 
  private:
   SdlWindow& window_;

@@ -89,6 +89,12 @@ void UiBatch::fan(const std::vector<Vec2>& p, const Color& c) {
   }
 }
 
+void UiBatch::gradientQuad(const std::array<Vec2, 4>& q, const Color& a, const Color& b) {
+  if (a.a <= 0 && b.a <= 0) return;
+  const Color colours[4] = {a, a, b, b};
+  for (int i : {0, 1, 2, 0, 2, 3}) vertex(q[i], white_, colours[i]);
+}
+
 void UiBatch::text(const TextBlock& block, const Color& c, Vec2 offset) {
   if (c.a <= 0) return;
   for (const GlyphQuad& g : block.glyphs) {

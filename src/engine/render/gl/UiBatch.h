@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -44,6 +45,8 @@ class UiBatch {
   void roundedFrame(const ScreenRect& r, float radius, float thickness, const Color& c);
   // A convex (or star-shaped about its first point) polygon, as a fan from its first point.
   void fan(const std::vector<Vec2>& points, const Color& c);
+  // A quad whose first two corners have colour `a` and last two `b`, blended between (soft edges).
+  void gradientQuad(const std::array<Vec2, 4>& corners, const Color& a, const Color& b);
   void text(const TextBlock& block, const Color& c, Vec2 offset = {0, 0});
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/render/gl/IconPainter.h"
 #include "engine/render/gl/ImageFill.h"
 #include "engine/render/gl/TextLayout.h"
 #include "engine/render/gl/UiBatch.h"
@@ -124,6 +125,14 @@ void UiPainter::image(const UiElement& e, Vec2 screen, UiBatch& out) const {
     if (b->isPressed()) r = shrunk(r, r.centre(), 0.96f);
     if (!b->interactable()) c = greyed(c);
   }
+  if (e.image->icon() != UiIcon::None) {
+    paintIcon(e.image->icon(), r, c, out);
+    return;
+  }
+  if (e.image->imageType() == ImageType::Filled && e.image->fillMethod() == FillMethod::Horizontal) {
+    bar(r, e.image->fillOrigin(), e.image->fillAmount(), c, out);
+    return;
+  }
   if (e.image->imageType() == ImageType::Simple || e.image->fillAmount() >= 1.0f) {
     // Screen y runs down, so a turn that is counter-clockwise about the forward axis is clockwise here.
     const float turn = e.object->transform().localEulerAngles().z;
@@ -136,6 +145,19 @@ void UiPainter::image(const UiElement& e, Vec2 screen, UiBatch& out) const {
   out.fan(filledImagePolygon(r, e.image->fillMethod(), e.image->fillOrigin(), e.image->fillClockwise(),
                              e.image->fillAmount()),
           c);
+}
+
+// A horizontal fill reads as a progress bar: the shown part with round ends and a lighter top half.
+void UiPainter::bar(const ScreenRect& r, int origin, float amount, const Color& c, UiBatch& out) {
+  const float shown = r.width * std::clamp(amount, 0.0f, 1.0f);
+  if (shown <= 0 || r.height <= 0) return;
+  const ScreenRect part{origin == 1 ? r.x + r.width - shown : r.x, r.y, shown, r.height};
+  const float radius = std::min(part.width, part.height) / 2;
+  out.roundedRect(part, radius, c);
+  const float inset = r.height * 0.18f;
+  if (part.width > 2 * inset)
+    out.roundedRect({part.x + inset, part.y + inset * 0.6f, part.width - 2 * inset, r.height * 0.28f}, r.height * 0.14f,
+                    {1, 1, 1, 0.28f * c.a});
 }
 
 // Panels and buttons get rounded corners, a darker rim and, when solid, a soft drop shadow; tiny marks
@@ -195,6 +217,13 @@ void UiPainter::slider(const Slider& s, const UiSystem& ui, UiBatch& out) const 
   ScreenRect track{r->x, r->y + (r->height - trackH) / 2, r->width, trackH};
   Color back{0.05f, 0.12f, 0.18f, 0.55f}, fill{1.0f, 0.78f, 0.22f, 1}, knob{1, 1, 1, 1};
   if (!s.interactable()) fill = greyed(fill), knob = greyed({0.8f, 0.8f, 0.8f, 1});
+  if (!s.handle()) {
+    // A progress bar: a rounded track a little larger than the bar that runs along it.
+    const ScreenRect bed{r->x - 4, r->y + r->height * 0.1f - 4, r->width + 8, r->height * 0.8f + 8};
+    out.roundedRect(bed, bed.height / 2, back);
+    bar({r->x, r->y + r->height * 0.1f, r->width, r->height * 0.8f}, 0, t, fill, out);
+    return;
+  }
   out.rect(track, back);
   out.rect({track.x, track.y, track.width * t, track.height}, fill);
   Vec2 centre{r->x + r->width * t, r->y + r->height / 2};

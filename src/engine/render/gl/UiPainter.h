@@ -27,6 +27,7 @@ class UiPainter {
  private:
   void image(const UiElement& e, Vec2 screen, UiBatch& out) const;
   static void panel(const ScreenRect& r, const Color& c, Vec2 screen, UiBatch& out);
+  static void bar(const ScreenRect& r, int origin, float amount, const Color& c, UiBatch& out);
   void text(const UiElement& e, const UiSystem& ui, UiBatch& out);
   void slider(const Slider& s, const UiSystem& ui, UiBatch& out) const;
 

@@ -26,14 +26,20 @@ struct ExpectedClip {
   bool loops;
 };
 const std::vector<ExpectedClip> kClips = {
-    {"ButtonClick", false},        {"ButtonClick1", false},   {"textSound", false},
-    {"ringCollectSound", false},   {"coinCollect", false},    {"bottleBreak", false},
-    {"splashSound", false},        {"birdDiedClip", false},   {"enemyDiedSound", false},
-    {"LevelCompleteSound", false}, {"LevelFailSound", false}, {"maleDie1", false},
-    {"maleDie2", false},           {"maleDie3", false},       {"femaleDie1", false},
-    {"femaleDie2", false},         {"femaleDie3", false},     {"bgMusic", true},
+    {"ButtonClick", false},        {"ButtonClick1", false},       {"textSound", false},
+    {"ringCollectSound", false},   {"ringCollectSound_2", false}, {"ringCollectSound_3", false},
+    {"coinCollect", false},        {"coinCollect_2", false},      {"coinCollect_3", false},
+    {"bottleBreak", false},        {"bottleBreak_2", false},      {"bottleBreak_3", false},
+    {"splashSound", false},        {"splashSound_2", false},      {"splashSound_3", false},
+    {"birdDiedClip", false},       {"birdDiedClip_2", false},     {"birdDiedClip_3", false},
+    {"enemyDiedSound", false},     {"enemyDiedSound_2", false},   {"enemyDiedSound_3", false},
+    {"LevelCompleteSound", false}, {"LevelFailSound", false},     {"maleDie1", false},
+    {"maleDie2", false},           {"maleDie3", false},           {"femaleDie1", false},
+    {"femaleDie2", false},         {"femaleDie3", false},         {"bgMusic", true},
     {"underwaterAmbience", true},
 };
+
+fs::path shippedDir() { return fs::path(SHARK_TEST_DIR).parent_path() / "assets" / "audio"; }
 
 fs::path soundgenExe() { return fs::path(SHARKGAME_EXE).parent_path() / "soundgen"; }
 
@@ -81,7 +87,8 @@ TEST_F(SoundgenTest, WritesTheSameBytesEveryRunAndTheShippedClipsAreCurrent) {
   for (const auto& c : kClips) expected.insert(c.name);
   ASSERT_EQ(wavNames(root / "a"), expected);
 
-  const fs::path shipped = fs::path(SHARK_TEST_DIR).parent_path() / "assets" / "audio";
+  const fs::path shipped = shippedDir();
+  EXPECT_EQ(wavNames(shipped), expected) << "assets/audio holds exactly what soundgen writes";
   std::uintmax_t total = 0;
   for (const auto& c : kClips) {
     const std::string file = std::string(c.name) + ".wav";
@@ -121,6 +128,26 @@ TEST_F(SoundgenTest, EveryClipDecodesAsMono22kAndLoopsJoinWithoutAJump) {
       EXPECT_LT(std::fabs(s.front()), 0.01f) << file << " starts with a click";
       EXPECT_LT(std::fabs(s.back()), 0.01f) << file << " ends with a click";
     }
+  }
+}
+
+// Every file the game ships, whatever wrote it, and every take of a cue: a take that differed from
+// the others by nothing would only be a copy.
+TEST_F(SoundgenTest, NoShippedClipReachesFullScaleAndTheTakesOfACueDiffer) {
+  for (const auto& entry : fs::directory_iterator(shippedDir())) {
+    if (entry.path().extension() != ".wav") continue;
+    std::string why;
+    auto wav = eng::decodeWav(bytesOf(entry.path()), why);
+    ASSERT_TRUE(wav) << entry.path() << ": " << why;
+    float peak = 0;
+    for (float x : wav->samples) peak = std::max(peak, std::fabs(x));
+    EXPECT_LT(peak, 0.99f) << entry.path().filename() << " clips";
+  }
+  for (const char* cue :
+       {"ringCollectSound", "coinCollect", "bottleBreak", "splashSound", "birdDiedClip", "enemyDiedSound"}) {
+    auto first = bytesOf(shippedDir() / (std::string(cue) + ".wav"));
+    for (const char* take : {"_2", "_3"})
+      EXPECT_NE(first, bytesOf(shippedDir() / (std::string(cue) + take + ".wav"))) << cue << take;
   }
 }
 

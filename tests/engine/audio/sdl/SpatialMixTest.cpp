@@ -74,6 +74,18 @@ TEST(SpatialMixTest, ACryToTheLeftIsLouderInTheLeftEarAndFadesWithDistance) {
   EXPECT_EQ(hear(cry, {0, 0, kSilentBeyond + 1}, false).left, 0);
 }
 
+// Every take of the splash, the cue that fish, balloons and the world's water play.
+TEST(SpatialMixTest, ASplashLeftOfTheListenerIsLouderInTheLeftEar) {
+  for (const char* take : {"splashSound", "splashSound_2", "splashSound_3"}) {
+    SCOPED_TRACE(take);
+    auto splash = shippedClip(take);
+    ASSERT_TRUE(splash);
+    Ears left = hear(splash, {-5, 0, 1}, false);
+    EXPECT_GT(left.left, 2 * left.right);
+    EXPECT_GT(left.right, 0) << "the far ear still hears it";
+  }
+}
+
 TEST(SpatialMixTest, UnderWaterTheHighsAreCutButTheCryIsStillThere) {
   auto cry = shippedClip("femaleDie1");
   ASSERT_TRUE(cry);

@@ -11,7 +11,6 @@ namespace {
 struct Desktop {
   Engine engine;
   std::vector<std::string> opened;
-  std::vector<int> rumbles;
   bool browserWorks = true;
 
   Desktop() {
@@ -19,19 +18,13 @@ struct Desktop {
     engine.log().startCapture();
   }
   std::unique_ptr<SdlDeviceBackend> backend() {
-    return std::make_unique<SdlDeviceBackend>(
-        engine.log(),
-        [this](int ms) {
-          rumbles.push_back(ms);
-          return true;
-        },
-        [this](const std::string& url, std::string& error) {
-          if (!browserWorks)
-            error = "no browser here";
-          else
-            opened.push_back(url);
-          return browserWorks;
-        });
+    return std::make_unique<SdlDeviceBackend>(engine.log(), [this](const std::string& url, std::string& error) {
+      if (!browserWorks)
+        error = "no browser here";
+      else
+        opened.push_back(url);
+      return browserWorks;
+    });
   }
 };
 
@@ -56,8 +49,10 @@ TEST(SdlDeviceBackendTest, OnlyCleanWebLinksReachTheBrowser) {
     expected += c.opens;
   }
   EXPECT_EQ(d.opened.size(), expected);
-  services.vibrate(300);
-  EXPECT_EQ(d.rumbles, std::vector<int>{300});
+  const size_t lines = d.engine.log().captured().size();
+  services.vibrate(300);  // a desktop has nothing to vibrate: no call reaches the browser, no log line
+  EXPECT_EQ(d.opened.size(), expected);
+  EXPECT_EQ(d.engine.log().captured().size(), lines);
 }
 
 TEST(SdlDeviceBackendTest, ChecksLinksItselfAndReportsABrowserThatFails) {

@@ -72,7 +72,8 @@ void pump(Rig& rig) {
 TEST(SdlGamepadTest, HotPlugDrivesTheAxesRumblesAndLetsGoWhenPulledOut) {
   Rig rig;  // the binding starts SDL's controller support
   ASSERT_EQ(rig.binding->gamepads().count(), 0u);
-  EXPECT_FALSE(rig.binding->gamepads().vibrate(100)) << "nothing to rumble";
+  rig.input.setRumbleMotor(&rig.binding->gamepads());
+  EXPECT_FALSE(rig.input.rumble(0.5f, 100)) << "nothing to rumble";
 
   VirtualPad pad;
   ASSERT_GE(pad.index, 0) << SDL_GetError();
@@ -86,9 +87,10 @@ TEST(SdlGamepadTest, HotPlugDrivesTheAxesRumblesAndLetsGoWhenPulledOut) {
   EXPECT_FLOAT_EQ(rig.input.axis("Vertical"), 1.0f);
   EXPECT_TRUE(rig.input.key("pad a"));
 
-  EXPECT_TRUE(rig.binding->gamepads().vibrate(200));
+  EXPECT_TRUE(rig.input.rumble(0.5f, 200)) << "through the input, as the game asks for it";
   EXPECT_GT(VirtualPad::rumbles, 0);
-  EXPECT_FALSE(rig.binding->gamepads().vibrate(0));
+  EXPECT_FALSE(rig.input.rumble(0.5f, 0));
+  EXPECT_FALSE(rig.input.rumble(0, 200));
 
   pad.unplug();
   pump(rig);

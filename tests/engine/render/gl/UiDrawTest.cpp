@@ -64,6 +64,28 @@ TEST_F(UiDrawTest, FilledImagesShowOnlyTheirFill) {
   EXPECT_TRUE(near(img, 450, 150, {0, 0, 0}, 2));
 }
 
+// A coin and a star in 200 x 100 boxes: each fills the square in the middle, in its own gold, with
+// soft edges; the tint of the image dims it.
+TEST_F(UiDrawTest, IconsArePaintedInTheMiddleSquareOfTheirRectangle) {
+  mountUi(std::string(R"({"name": "Coin", )") + kBox + R"(, {"type": "Image", "fields": {"icon": "coin"}}]},
+    {"name": "Star", "components": [{"type": "UiRect", "fields": {"anchor": "topLeft", "pivot": [0, 1], "position": [400, -100], "size": [200, 100]}},
+      {"type": "Image", "fields": {"icon": "star"}}]},
+    {"name": "Dim", "components": [{"type": "UiRect", "fields": {"anchor": "topLeft", "pivot": [0, 1], "position": [700, -100], "size": [200, 100]}},
+      {"type": "Image", "fields": {"icon": "coin", "color": [0.5, 0.5, 0.5]}}]})");
+  auto img = frame();
+  auto golden = [&](int x, int y) {
+    const auto p = pixel(img, x, y);
+    return p[0] > 180 && p[0] > p[1] && p[1] > p[2] + 40;
+  };
+  EXPECT_TRUE(golden(185, 150)) << "the coin's face, left of its centre";
+  EXPECT_TRUE(near(img, 110, 150, {0, 0, 0}, 2)) << "left of the coin's square";
+  EXPECT_TRUE(near(img, 152, 103, {0, 0, 0}, 2)) << "the corner of its square: it is round";
+  EXPECT_TRUE(golden(500, 150)) << "the star's middle";
+  EXPECT_TRUE(near(img, 460, 110, {0, 0, 0}, 2)) << "between two of its points";
+  EXPECT_GT(pixel(img, 785, 150)[0], 60) << "the dimmed coin";
+  EXPECT_LT(pixel(img, 785, 150)[0], 150) << "is darker";
+}
+
 TEST_F(UiDrawTest, TextDrawsInsideItsRectangle) {
   mountUi(std::string(R"({"name": "T", )") + kBox + R"(, {"type": "Text", "fields": {"text": "Héllo", "fontSize": 40,
       "color": [1, 1, 1], "alignment": "center"}}]})");
