@@ -31,7 +31,7 @@ void addBar(eng::Engine& engine, eng::GameObject& marker, bool top) {
 
 }  // namespace
 
-void MenuFocus::describe(eng::TypeBuilder<MenuFocus>&) {}
+void MenuFocus::describe(eng::TypeBuilder<MenuFocus>& b) { b.field("startOn", &MenuFocus::startOn); }
 
 void MenuFocus::enabled() {
   enabledFrame_ = time().frameCount();
@@ -74,6 +74,11 @@ eng::Button* MenuFocus::firstInReadingOrder(const std::vector<eng::Button*>& but
   return it == buttons.end() ? nullptr : *it;
 }
 
+eng::Button* MenuFocus::startingButton(const std::vector<eng::Button*>& buttons) const {
+  auto named = std::ranges::find_if(buttons, [this](eng::Button* b) { return b->gameObject().name() == startOn; });
+  return startOn.empty() || named == buttons.end() ? firstInReadingOrder(buttons) : *named;
+}
+
 eng::Button* MenuFocus::nearestToward(const std::vector<eng::Button*>& buttons, eng::Vec2 direction) const {
   const auto* ui = engine().system<eng::UiSystem>();
   const eng::Vec2 from = ui->screenRectOf(focused_->gameObject())->centre();
@@ -100,7 +105,7 @@ void MenuFocus::update() {
   const ControlBindings& keys = ControlBindings::of(engine());
   const std::vector<eng::Button*> buttons = candidates();
   if (buttons.empty()) return;
-  if (!focused_ || std::ranges::find(buttons, focused_.get()) == buttons.end()) focus(firstInReadingOrder(buttons));
+  if (!focused_ || std::ranges::find(buttons, focused_.get()) == buttons.end()) focus(startingButton(buttons));
 
   struct Move {
     ControlAction action;

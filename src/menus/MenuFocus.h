@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -17,6 +18,10 @@ class MenuFocus : public eng::Component {
   static constexpr const char* kTypeName = "MenuFocus";
   static void describe(eng::TypeBuilder<MenuFocus>& b);
 
+  // The button object the focus starts on (the safe or the expected choice of a dialog); without one,
+  // the first button in reading order.
+  std::string startOn;
+
   void enabled() override;
   void disabled() override;
   void destroyed() override { disabled(); }
@@ -33,6 +38,7 @@ class MenuFocus : public eng::Component {
  private:
   std::vector<eng::Button*> candidates() const;
   eng::Button* firstInReadingOrder(const std::vector<eng::Button*>& buttons) const;
+  eng::Button* startingButton(const std::vector<eng::Button*>& buttons) const;
   eng::Button* nearestToward(const std::vector<eng::Button*>& buttons, eng::Vec2 direction) const;
   void focus(eng::Button* button);
   void showMarker();

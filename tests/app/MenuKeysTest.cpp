@@ -75,6 +75,25 @@ TEST_F(MenuKeysTest, FromTheMainMenuThroughTheShopAndTheLevelListIntoPlayWithKey
   EXPECT_EQ(scene(), "Level1");
 }
 
+// Enter on a dialog does what the dialog is for, or the safe thing; the Esc that closes a panel goes
+// no further than the panel.
+TEST_F(MenuKeysTest, DialogsStartOnTheirExpectedButtonAndEscClosesOnlyTheTopPanel) {
+  engine_.scenes().loadNow("MainMenu");
+  seconds(0.5);
+  ASSERT_TRUE(shown("/Canvas/RewardPanel"));
+  EXPECT_EQ(focusedIn("/Canvas/RewardPanel"), "Claim");
+  tap("escape");
+  seconds(0.5);
+  EXPECT_FALSE(shown("/Canvas/RewardPanel"));
+  EXPECT_FALSE(shown("/Canvas/ExitPanel")) << "the Esc that closed the reward panel also asked about quitting";
+
+  tap("escape");
+  ASSERT_TRUE(shown("/Canvas/ExitPanel"));
+  tap("return");
+  EXPECT_FALSE(shown("/Canvas/ExitPanel"));
+  EXPECT_FALSE(engine_.quitRequested()) << "Enter on the quit dialog must mean no";
+}
+
 TEST_F(MenuKeysTest, ThePausePanelIsDrivenByKeysToo) {
   play("hunting", 1);
   seconds(2);

@@ -67,7 +67,7 @@ json exitPanel() {
                 label("Question", {0, 80, 640, 100}, "Do you really want to quit?", 44),
                 menuButton(self, "Yes", {-150, -90, 220, 90}, "YES", "#c0392b"),
                 withShortcut(menuButton(self, "No", {150, -90, 220, 90}, "NO", "#2e9e4f"), "Cancel")},
-               {menuFocus()});
+               {menuFocus("No")});
 }
 
 // A day cell: children 0..2 show the day's state (not yet, claimable, claimed) by their number.
@@ -112,7 +112,7 @@ json rewardPanel() {
       {"type", "myDailyRewardScript"},
       {"fields",
        {{"Obj", cellPaths}, {"claimBtn", self + "/Claim"}, {"backBtn", self + "/Back"}, {"coinObjects", coinPaths}}}};
-  return panel("RewardPanel", false, children, {script, menuFocus()}, "#021a30e6");
+  return panel("RewardPanel", false, children, {script, menuFocus("Claim")}, "#021a30e6");
 }
 
 }  // namespace

@@ -102,7 +102,11 @@ json wallet() {
                 {icon("Coin", {34, 0, 54, 54, "right"}, "coin")});
 }
 
-json menuFocus() { return {{"type", "MenuFocus"}}; }
+json menuFocus(const std::string& startOn) {
+  json focus = {{"type", "MenuFocus"}};
+  if (!startOn.empty()) focus["fields"] = {{"startOn", startOn}};
+  return focus;
+}
 
 json withShortcut(json button, const std::string& action) {
   button["components"].push_back({{"type", "KeyShortcut"}, {"fields", {{"action", action}}}});

@@ -38,8 +38,9 @@ json progressPanel(const std::string& name, json components);
 json loadingPanel(const std::string& name, const std::string& target, float seconds);
 // The wallet label at the top right: the balance and a drawn coin beside it.
 json wallet();
-// Keyboard and pad focus over the buttons of the object it goes on (a screen or a panel).
-json menuFocus();
+// Keyboard and pad focus over the buttons of the object it goes on (a screen or a panel), starting on
+// the button named `startOn` when there is one.
+json menuFocus(const std::string& startOn = "");
 // The screen's notice line at /Canvas/Notice: goes last under the canvas, over every panel.
 json screenNotice();
 // The button, also pressed by a bound action ("Cancel" for Esc / Backspace / the pad's B).
