@@ -12,6 +12,7 @@ struct BoatAttckScriptTest : worldtest::HeadlessWorld {
   // off, and a mouth-like trigger to strike with.
   void mountBoat(const std::string& mouthName, const std::string& mouthTag) {
     mount(R"([
+      { "name": "Ears", "components": [ { "type": "AudioListener" } ] },
       { "name": "Route", "children": [ { "name": "A", "position": [0, 90, 0] }, { "name": "B", "position": [40, 90, 0] } ] },
       { "name": "OtherBoat", "components": [
           { "type": "WaypointController", "fields": { "waypoints": ["/Route/B"] } }, { "type": "NavMarker" } ] },
@@ -38,6 +39,16 @@ struct BoatAttckScriptTest : worldtest::HeadlessWorld {
 
   std::string mouth_;
 };
+
+TEST_F(BoatAttckScriptTest, TheWreckIsHeardFromWhereTheBoatIs) {
+  mountBoat("MeatDetector", "Untagged");
+  mixer->clearPlays();
+  const eng::Vec3 at = object("Boat").transform().position();
+  strike();
+  ASSERT_EQ(mixer->playCount("bottleBreak"), 1u);
+  EXPECT_TRUE(mixer->plays()[0].spatial);
+  EXPECT_LT(glm::distance(mixer->plays()[0].position, at), 1.0f);
+}
 
 TEST_F(BoatAttckScriptTest, TheMouthIsKnownByItsNameNotItsTag) {
   struct Case {

@@ -63,6 +63,10 @@ shot hunting-1-briefing 150 --scene Level1 --mode hunting --level 1
 shot hunting-1 900 --scene Level1 --mode hunting --level 1 --autoplay
 shot hunting-4-boats 1500 --scene Level1 --mode hunting --level 4 --autoplay
 shot hunting-7-deep-sea 900 --scene Level1 --mode hunting --level 7 --autoplay
+# The pilot rams the second speedboat of hunting 4: it keels over in foam, planks and bubbles; a ring
+# level of fun mode with its rings ahead.
+shot boat-wreck 1460 --scene Level1 --mode hunting --level 4 --autoplay
+shot ring-level 400 --scene Level1 --mode fun --level 3 --autoplay
 # The fish the pilot eats bleed; a ring is two metres from the snout; free mode's chest, coin bags,
 # drifting crate, balloons and boat of spectators around the spawn point.
 shot bite-blood 940 --scene Level1 --mode hunting --level 7 --autoplay

@@ -77,7 +77,7 @@ Json completePanel() {
   Json p = panel("CompletePanel");
   addComponent(p, component("MenuFocus"));
   addChild(p, label("Title", {"top", 0, -160, 900, 120}, "Level Complete", 72, "center"));
-  // Three stars for the level won, the middle one raised; the total is cash, so a coin stands by it.
+  // Three stars for the level won, the middle one raised; the total is cash, so a coin stands before it.
   Json& stars = addChild(p, uiElement("Stars", {"center", 0, 265, 460, 130}));
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 126.0f : 100.0f;
@@ -90,7 +90,7 @@ Json completePanel() {
     addChild(p, label(std::string(rows[i][0]) + "Caption", {"center", -180, y, 400, 80}, rows[i][1], 44, "right"));
     addChild(p, label(rows[i][0], {"center", 230, y, 300, 80}, "0", 44));
   }
-  addChild(p, icon("TotalCoin", {"center", 52, -20, 60, 60}, "coin"));
+  addChild(p, icon("TotalCoin", {"center", -132, -20, 58, 58}, "coin"));
   addChild(p, button("MenuButton", {"bottom", -440, 160, 360, 120}, "Menu", missionCall("MainMenu")));
   addChild(p, button("RestartButton", {"bottom", 0, 160, 360, 120}, "Restart", missionCall("OnRestart")));
   addChild(p, button("NextButton", {"bottom", 440, 160, 360, 120}, "Next", missionCall("NextLevel")));

@@ -100,7 +100,7 @@ Json foamBand(V3 at, float period) {
 void scatterBeach(Json& root, const SceneryPlan& p, Draws& d) {
   Json beach = object("Beach");
   for (float x = p.sand.x0 - 50; x <= p.sand.x1 + 50; x += 100)
-    addChild(beach, foamBand({x, p.waterY + 0.08f, p.shoreZ}, d.range(4.2f, 5.6f)));
+    addChild(beach, foamBand({x, p.waterY + 0.22f, p.shoreZ - 1.5f}, d.range(4.2f, 5.6f)));
   for (int i = 0; i < p.palms; ++i) {
     const bool tall = d.unit() < 0.5f;
     addChild(beach, piece("Palm", tall ? "Palm1" : "Palm2", within(d, p.sand, p.sandY), d.range(0, 360),
@@ -132,59 +132,53 @@ Json sceneryPrefab(const SceneryPlan& plan) {
 // The surface environment: water at 1, the floor's top at -23, the shore's slope meeting the water at
 // z 262 and the sand's top at 4.5 from z 275.
 SceneryPlan surfaceScenery() {
-  SceneryPlan p;
-  p.name = "SurfaceScenery";
-  p.seed = 11;
-  p.floorY = -23;
-  p.floor = {-160, 160, -150, 140};
-  p.rocks = 14;
-  p.tufts = 40;
-  p.kelp = 8;
-  p.corals = 6;
-  p.beach = true;
-  p.waterY = 1;
-  p.shoreZ = 262;
-  p.sandY = 4.5f;
-  p.sand = {-200, 200, 288, 370};
-  p.palms = 12;
-  p.parasols = 4;
-  return p;
+  return {.name = "SurfaceScenery",
+          .seed = 11,
+          .floorY = -23,
+          .floor = {-160, 160, -150, 140},
+          .rocks = 14,
+          .tufts = 26,
+          .kelp = 8,
+          .corals = 6,
+          .beach = true,
+          .waterY = 1,
+          .shoreZ = 262,
+          .sandY = 4.5f,
+          .sand = {-200, 200, 288, 370},
+          .palms = 12,
+          .parasols = 4};
 }
 
 // The deep sea: floor top at -45 inside walls 121 out.
 SceneryPlan deepScenery() {
-  SceneryPlan p;
-  p.name = "DeepScenery";
-  p.seed = 23;
-  p.floorY = -45;
-  p.tone = 0.45f;
-  p.floor = {-110, 110, -110, 110};
-  p.rocks = 16;
-  p.tufts = 45;
-  p.kelp = 14;
-  p.corals = 22;
-  return p;
+  return {.name = "DeepScenery",
+          .seed = 23,
+          .floorY = -45,
+          .tone = 0.45f,
+          .floor = {-110, 110, -110, 110},
+          .rocks = 16,
+          .tufts = 28,
+          .kelp = 14,
+          .corals = 22};
 }
 
 // Free mode: water at -6, the floor's top at -40, the shore meeting the water at z 371, sand at -2.
 SceneryPlan freeModeScenery() {
-  SceneryPlan p;
-  p.name = "FreeModeScenery";
-  p.seed = 37;
-  p.floorY = -40;
-  p.floor = {-200, 200, -200, 250};
-  p.rocks = 18;
-  p.tufts = 45;
-  p.kelp = 10;
-  p.corals = 12;
-  p.beach = true;
-  p.waterY = -6;
-  p.shoreZ = 371;
-  p.sandY = -2;
-  p.sand = {-250, 250, 392, 470};
-  p.palms = 12;
-  p.parasols = 5;
-  return p;
+  return {.name = "FreeModeScenery",
+          .seed = 37,
+          .floorY = -40,
+          .floor = {-200, 200, -200, 250},
+          .rocks = 18,
+          .tufts = 28,
+          .kelp = 10,
+          .corals = 12,
+          .beach = true,
+          .waterY = -6,
+          .shoreZ = 371,
+          .sandY = -2,
+          .sand = {-250, 250, 392, 470},
+          .palms = 12,
+          .parasols = 5};
 }
 
 bool writeSceneryPrefab(const std::string& assets, const std::string& file, const SceneryPlan& plan) {

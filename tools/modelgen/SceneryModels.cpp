@@ -41,7 +41,7 @@ Mesh rock(float seed, V3 squash, float lumps, bool blocky) {
 
 // A frond from the crown along `heading`, arching up then drooping, folded along its rib.
 Mesh frond(V3 crown, float heading, float length, float lift, V3 color) {
-  constexpr int kSteps = 7;
+  constexpr int kSteps = 5;
   const V3 out{std::cos(heading), 0, std::sin(heading)};
   const V3 side{-out.z, 0, out.x};
   Mesh m;
@@ -218,7 +218,7 @@ Model sceneryModel() {
   addPart(m, "Palm1", palm(8.5f, 1.4f, 9, 4.2f, 1));
   addPart(m, "Palm2", palm(7.0f, -0.9f, 7, 3.6f, 2));
   addPart(m, "Weed1", weed(4, 10, 0.45f, {0.34f, 0.5f, 0.2f}, 1));
-  addPart(m, "Weed2", weed(7, 1.6f, 0.18f, {0.3f, 0.6f, 0.25f}, 2));
+  addPart(m, "Weed2", weed(5, 1.6f, 0.18f, {0.3f, 0.6f, 0.25f}, 2));
   addPart(m, "Coral1", branchCoral(1));
   addPart(m, "Coral2", fanCoral(2));
   addPart(m, "ShoreFoam", shoreFoam());

@@ -113,29 +113,33 @@ Samples thump(double fromHz, double toHz, double seconds, double decay) {
   return out;
 }
 
-Samples noiseSweep(std::uint32_t seed, double fromHz, double toHz, double sweep, double decay, double seconds) {
+namespace {
+
+// Seeded noise, each sample through `shape(filter, noise, t)`, with short fades at both ends.
+template <class Shape>
+Samples filteredNoise(std::uint32_t seed, double seconds, Shape shape) {
   Noise noise(seed);
   Svf filter;
   Samples out(frames(seconds));
-  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-    const double t = timeAt(i);
-    const double cutoff = toHz + (fromHz - toHz) * std::exp(-t / sweep);
-    out[i] = static_cast<float>(filter.step(noise.white(), cutoff, 0.8).low * expDecay(t, 0.004, decay));
-  }
-  fadeEdges(out, 0.001, 0.03);
+  for (int i = 0; i < static_cast<int>(out.size()); ++i)
+    out[i] = static_cast<float>(shape(filter, noise.white(), timeAt(i)));
+  fadeEdges(out, 0.001, 0.02);
   return out;
 }
 
+}  // namespace
+
+Samples noiseSweep(std::uint32_t seed, double fromHz, double toHz, double sweep, double decay, double seconds) {
+  return filteredNoise(seed, seconds, [&](Svf& filter, float n, double t) {
+    const double cutoff = toHz + (fromHz - toHz) * std::exp(-t / sweep);
+    return filter.step(n, cutoff, 0.8).low * expDecay(t, 0.004, decay);
+  });
+}
+
 Samples noiseBand(std::uint32_t seed, double hz, double q, double attack, double decay, double seconds) {
-  Noise noise(seed);
-  Svf filter;
-  Samples out(frames(seconds));
-  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-    const double t = timeAt(i);
-    out[i] = static_cast<float>(filter.step(noise.white(), hz, q).band * expDecay(t, attack, decay));
-  }
-  fadeEdges(out, 0.001, 0.02);
-  return out;
+  return filteredNoise(seed, seconds, [&](Svf& filter, float n, double t) {
+    return filter.step(n, hz, q).band * expDecay(t, attack, decay);
+  });
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/KeepLibrariesLoaded.h"
+
 namespace eng {
 
 namespace {
@@ -25,6 +27,7 @@ SdlAudioDevice::SdlAudioDevice(OutputFormat wanted, Callback callback, void* use
   // The device's own rate and channel count are taken as they are; the mixer resamples to them.
   device_ =
       SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  keepLibrariesLoaded();
   if (device_ == 0) {
     why_ = SDL_GetError();
     return;

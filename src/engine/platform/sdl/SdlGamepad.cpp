@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/KeepLibrariesLoaded.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ SdlGamepad::SdlGamepad(Log& log) : log_(log) {
     return;
   }
   started_ = true;
+  keepLibrariesLoaded();
   for (int i = 0; i < SDL_NumJoysticks(); ++i) open(i);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/KeepLibrariesLoaded.h"
 #include "engine/platform/sdl/SdlEventSink.h"
 #include "engine/platform/sdl/X11WindowSize.h"
 
@@ -79,6 +80,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, const WindowSettings&
   if (!context)
     return fail(s.openGlEs ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ", window, nullptr);
   if (SDL_GL_MakeCurrent(window, context) != 0) return fail("cannot use the GL context: ", window, context);
+  keepLibrariesLoaded();
   SwapSync sync = chooseSwapSync(s.paceFrames, trySwapInterval);
   auto made = std::unique_ptr<SdlWindow>(new SdlWindow(engine, window, context, sync, s.openGlEs));
   if (s.fullscreen) {

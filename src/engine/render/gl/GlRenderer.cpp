@@ -265,7 +265,7 @@ void GlRenderer::endFrame() {
     if (steps_[i].camera && coversAll(jobs_[steps_[i].index].frame.clear)) start = i;
   if (steps_.empty() || !steps_[start].camera || !coversAll(jobs_[steps_[start].index].frame.clear)) {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
   for (size_t i = start; i < steps_.size(); ++i) {
     if (steps_[i].camera)
@@ -286,14 +286,14 @@ void GlRenderer::drawCamera(CameraJob& job) {
     case ClearMode::Sky: {
       Vec3 behind = SkyPass::behindSea(f, look_);
       glClearColor(behind.r, behind.g, behind.b, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
     }
     case ClearMode::Color:
       glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
       break;
-    case ClearMode::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
     case ClearMode::Nothing: break;
   }
   meshes_->drawOpaque(job.batches, f, look_.water, building_);

@@ -1,8 +1,11 @@
 #include "engine/render/gl/ThroughWaterPass.h"
 
+#include <algorithm>
 #include <epoxy/gl.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelMesh.h"
+#include "engine/render/gl/CameraFrame.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/WaterPass.h"
 
@@ -19,6 +22,26 @@ bool hasStencil() {
   GLint bits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
   return bits > 0;
+}
+
+float largestScale(const Mat4& m) {
+  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+void addSpheres(const InstanceBatches& bodies, std::vector<Vec4>& out) {
+  out.clear();
+  for (int g = 0; g < InstanceBatches::kGroups; ++g) {
+    const float radius = primitiveBoundingRadius(PrimitiveKind(InstanceBatches::shapeOfGroup(g) / 2));
+    for (const MeshInstance& m : bodies.of(g)) out.emplace_back(Vec3(m.model[3]), radius * largestScale(m.model));
+  }
+  for (const auto& group : bodies.models())
+    for (const auto& list : group.lists)
+      for (const MeshInstance& m : list) out.emplace_back(Vec3(m.model[3]), group.mesh->radius * largestScale(m.model));
+}
+
+void scissorTo(const PixelRect& r) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(r.x, r.y, r.width, r.height);
 }
 
 }  // namespace
@@ -40,6 +63,12 @@ void ThroughWaterPass::collect(const RenderScene& scene, const Frustum& frustum,
 bool ThroughWaterPass::mark(const InstanceBatches& bodies, const CameraFrame& frame, const WaterLook& water,
                             RenderStats& stats) {
   if (!available_ || bodies.drawn() == 0) return false;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  addSpheres(bodies, spheres_);
+  marked_ = screenBoundsOf(spheres_, frame.viewProjection, Vec2(viewport[2], viewport[3]));
+  if (marked_.width == 0 || marked_.height == 0) return false;
+  scissorTo(marked_);
   glStencilMask(0xFF);
   glClearStencil(0);
   glClear(GL_STENCIL_BUFFER_BIT);
@@ -59,6 +88,7 @@ bool ThroughWaterPass::mark(const InstanceBatches& bodies, const CameraFrame& fr
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
+  glDisable(GL_SCISSOR_TEST);
   return true;
 }
 
@@ -73,8 +103,12 @@ void ThroughWaterPass::drawSea(WaterPass& sea, bool marked, const CameraFrame& f
   glStencilFunc(GL_NOTEQUAL, kMark, 0xFF);
   sea.draw(frame, look, stats);
   glStencilFunc(GL_EQUAL, kMark, 0xFF);
+  scissorTo(marked_);
   sea.draw(frame, look, stats, kVeil);
+  // Unmarked again, so a later camera that keeps the buffers finds no stale marks outside its own.
   glStencilMask(0xFF);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
 }
 

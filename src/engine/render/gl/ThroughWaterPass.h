@@ -3,6 +3,7 @@
 
 #include "engine/render/RenderScene.h"
 #include "engine/render/gl/InstanceBatches.h"
+#include "engine/render/gl/ScreenBounds.h"
 
 namespace eng {
 
@@ -17,7 +18,8 @@ struct WaterLook;
 // Bodies seen through the sea's surface with only a light veil of water (MeshRenderer's
 // throughWater: the player's shark). After the opaque meshes are drawn, the pixels where such a body
 // is the nearest thing are marked in the stencil buffer, and the sea is drawn over them at a fraction
-// of its opacity. Without a stencil buffer they get the sea like everything else.
+// of its opacity. Without a stencil buffer they get the sea like everything else. The marks and the
+// veiled sea are kept to the bodies' rectangle on screen, so the second sea costs only what it covers.
 class ThroughWaterPass {
  public:
   // The share of the sea's opacity left over a marked body.
@@ -42,6 +44,8 @@ class ThroughWaterPass {
   bool available_ = false;
   std::unique_ptr<MeshPass> marks_;  // its own instance buffer: the frame's see-through meshes keep theirs
   RenderScene bodies_;
+  std::vector<Vec4> spheres_;  // the marked bodies' bounds, for their rectangle
+  PixelRect marked_;
 };
 
 }  // namespace eng
