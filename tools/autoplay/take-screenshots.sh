@@ -41,8 +41,11 @@ PY
 }
 
 shot daily-reward 90 --scene MainMenu
-# The session pilot claims the reward and presses Play once the main panel is up.
-shot main-menu 275 --autoplay
+# A player who claimed today's reward (the session pilot did, headless): the main panel alone.
+mkdir -p "$work/main-menu"
+"$game" --headless --autoplay --frames 300 --fixed-dt 0.0166667 --data-dir "$work/main-menu" --date 2026-12-30 \
+  >/dev/null 2>&1 || true
+shot main-menu 120 --scene MainMenu
 # A player with five hunting levels open, on the level panel the session pilot opens.
 seed level-panel hLevelComplete 5
 shot level-panel 500 --autoplay
@@ -50,6 +53,8 @@ shot level-panel 500 --autoplay
 seed shop-shark-3 SharkNumber 3
 shot shop-shark-3 120 --scene SharkSelection
 # Shark 9, the last reward shark, won through the new-shark offer and chosen in the shop.
+seed shop-shark-5 SharkNumber 5
+shot shop-shark-5 120 --scene SharkSelection
 seed shop-shark-9 SharkId_9 1 SharkNumber 9
 shot shop-shark-9 120 --scene SharkSelection
 # Two sharks of the shop in play, each in its own build and colours.
@@ -58,7 +63,7 @@ shot shark-2-in-play 700 --scene Level1 --mode hunting --level 1 --autoplay
 seed shark-9-in-play SharkId_9 1 SharkNumber 9
 shot shark-9-in-play 700 --scene Level1 --mode hunting --level 1 --autoplay
 # The new-shark offer after hunting level 5, up with both its buttons before the pilot declines it.
-shot new-shark-offer 2190 --scene Level1 --mode hunting --level 5 --autoplay
+shot new-shark-offer 2160 --scene Level1 --mode hunting --level 5 --autoplay
 shot hunting-1-briefing 150 --scene Level1 --mode hunting --level 1
 shot hunting-1 900 --scene Level1 --mode hunting --level 1 --autoplay
 shot hunting-4-boats 1500 --scene Level1 --mode hunting --level 4 --autoplay
@@ -72,5 +77,7 @@ shot ring-level 400 --scene Level1 --mode fun --level 3 --autoplay
 shot bite-blood 940 --scene Level1 --mode hunting --level 7 --autoplay
 shot pick-up 346 --scene Level1 --mode fun --level 1 --autoplay
 shot free-mode-pickups 90 --scene FreeMode
+# The victory banner and its confetti over hunting level 1, before the tally.
+shot victory-banner 2250 --scene Level1 --mode hunting --level 1 --autoplay
 # The pilot ends the run when the tally is credited: the last frame shows the complete panel.
 shot complete-panel 36000 --scene Level1 --mode hunting --level 1 --autoplay
